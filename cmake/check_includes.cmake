@@ -1,0 +1,10 @@
+# Fails when a file under DIRECTORY includes a project header outside the ALLOWED folders ("a|b").
+file(GLOB_RECURSE files "${DIRECTORY}/*.cpp" "${DIRECTORY}/*.h")
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${ALLOWED})/")
+    if(includes)
+        message(FATAL_ERROR "${file} may only use ${ALLOWED}, but has: ${includes}")
+    endif()
+endforeach()
+file(TOUCH "${STAMP}")

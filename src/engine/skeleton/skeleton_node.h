@@ -11,7 +11,7 @@
 
 namespace zentaqo {
 
-class Skeleton;
+struct SpriteFrame;
 
 class SkeletonNode : public Node {
 public:
@@ -34,8 +34,8 @@ public:
     /// The animation that plays or holds its last pose; empty before the first.
     std::string animation() const;
 
-    float timeScale() const;
-    void setTimeScale(float factor);
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float factor) { timeScale_ = factor; }
     /// Advances the animation by hand, paused or not.
     void advance(float seconds);
 
@@ -57,7 +57,10 @@ public:
     bool setBoneScaleX(const std::string& bone, float scale);
     /// Lasts until an animation keys the slot's attachment.
     void clearAttachment(const std::string& slot);
-    /// Mirrors the bone "root", which leaves the node's children as they are, and records it in the flip flag.
+    /// The slot's attachment keeps its shape and shows `picture`, until it is keyed or the skin changes.
+    void swapPicture(const std::string& slot, const SpriteFrame& picture);
+    /// Mirrors the bone "root", which leaves the node's children as they are, and records it in the flip
+    /// flag.
     void setMirrored(bool mirrored);
 
     int getItemIndex() const { return itemIndex; }
@@ -66,11 +69,20 @@ public:
     void setIsFlipX(bool flipped) { isFlipX = flipped; }
 
 protected:
-    void animate(float seconds) override { advance(seconds); }
+    void animate(float seconds) override;
     void draw(DrawList& list, const Transform& toWorld) const override;
 
 private:
+    struct Skeleton;
+    enum class Clock { Frame, Hand };
+
+    void advance(float seconds, Clock clock);
+    void measure();
+
     std::string file_;
+    std::unique_ptr<Skeleton> skeleton;
+    CompletionListener completionListener;
+    float timeScale_ = 1;
     int itemIndex = 0;
     bool isFlipX = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace zentaqo::rigging {
 namespace {
@@ -132,6 +133,7 @@ void Pose::applyDeform(const DeformKeys& deform, float time) {
 void Pose::reorder(const std::vector<SlotMove>& moves) {
     constexpr int gap = -1;
     drawOrder_.assign(slots.size(), gap);
+    if (moves.empty()) return std::iota(drawOrder_.begin(), drawOrder_.end(), 0);
     std::vector<bool> moved(slots.size());
     for (const SlotMove& move : moves) {
         drawOrder_[move.slot + move.offset] = move.slot;

@@ -9,6 +9,8 @@
 #include "bake/picture/sheet.h"
 #include "bake/picture/variants.h"
 #include "bake/rig/rig.h"
+#include "bake/sound/effects.h"
+#include "bake/sound/voices.h"
 
 namespace zentaqo::bake {
 namespace {
@@ -27,6 +29,8 @@ public:
             const Path kind = source.extension();
             if (kind == ".svg") readDrawing(source);
             if (kind == ".particles") add(particlesJob(source));
+            if (kind == ".sounds") add(effectJobs(source));
+            if (kind == ".voices") add(voiceJobs(source));
             if (kind == ".copies") add(copyJobs(source));
         });
     }

@@ -29,4 +29,14 @@ std::vector<Row> readTable(const Path& file) {
     return rows;
 }
 
+std::vector<std::vector<Row>> groupRows(const std::vector<Row>& rows, std::string_view heading) {
+    std::vector<std::vector<Row>> groups;
+    for (const Row& row : rows) {
+        if (!row[heading].empty()) groups.emplace_back();
+        if (groups.empty()) fail("{}: \"{}\" is missing", row.place, heading);
+        groups.back().push_back(row);
+    }
+    return groups;
+}
+
 }  // namespace zentaqo::bake

@@ -20,4 +20,7 @@ struct Row {
 
 std::vector<Row> readTable(const Path& file);
 
+// A row with a cell under `heading` begins a group; the rows after it that have none carry it on.
+std::vector<std::vector<Row>> groupRows(const std::vector<Row>& rows, std::string_view heading);
+
 }  // namespace zentaqo::bake

@@ -16,6 +16,9 @@ namespace zentaqo {
 class PictureLoader;
 struct Services;
 
+/// The path of the file `name` in the folder of `path`.
+std::string besideFile(const std::string& path, const std::string& name);
+
 class Assets {
 public:
     explicit Assets(const Services& services);
@@ -29,7 +32,7 @@ public:
     /// Decodes on a worker; `done` runs on the main thread at the start of a later frame.
     using TextureCallback = std::function<void(const std::shared_ptr<const Texture>&)>;
     void loadTexture(const std::string& path, TextureCallback done);
-    /// Loads in the background every picture and sound whose path starts with `prefix`.
+    /// Loads in the background every picture and sound whose path starts with `prefix`, subfolders aside.
     void preload(const std::string& prefix);
 
     /// Registers the frames of a ".plist" sprite sheet for good.
@@ -40,7 +43,8 @@ public:
 
     /// Runs `parse` once for `key` and shares the result among all who ask.
     template <class T>
-    std::shared_ptr<const T> parsed(const std::string& key, const std::function<std::shared_ptr<const T>()>& parse) {
+    std::shared_ptr<const T> parsed(const std::string& key,
+                                    const std::function<std::shared_ptr<const T>()>& parse) {
         return std::static_pointer_cast<const T>(cached(definitions, key, parse));
     }
 
@@ -67,7 +71,7 @@ private:
 
     std::shared_ptr<const void> cached(Cache& cache, const std::string& key,
                                        const std::function<std::shared_ptr<const void>()>& make);
-    std::shared_ptr<const Texture> upload(const std::string& path, const std::optional<PreparedImage>& prepared);
+    void preloadFile(const std::string& path);
 
     const Services& services;
     Cache textures;

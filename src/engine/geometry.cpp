@@ -16,7 +16,8 @@ Rect Transform::apply(const Rect& rect) const {
 std::optional<Transform> Transform::inverse() const {
     const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
     if (!std::isnormal(determinant)) return std::nullopt;
-    Transform result{Vec2{yAxis.y, -xAxis.y} * (1 / determinant), Vec2{-yAxis.x, xAxis.x} * (1 / determinant)};
+    Transform result{Vec2{yAxis.y, -xAxis.y} * (1 / determinant),
+                     Vec2{-yAxis.x, xAxis.x} * (1 / determinant)};
     result.origin = -result.applyToOffset(origin);
     return result;
 }

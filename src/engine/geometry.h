@@ -75,7 +75,8 @@ struct Transform {
 
     /// `inner` first, then `outer`.
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
-        return {outer.applyToOffset(inner.xAxis), outer.applyToOffset(inner.yAxis), outer.apply(inner.origin)};
+        return {outer.applyToOffset(inner.xAxis), outer.applyToOffset(inner.yAxis),
+                outer.apply(inner.origin)};
     }
 };
 

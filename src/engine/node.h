@@ -147,8 +147,10 @@ private:
 
     Node& attach(std::unique_ptr<Node> child, Place place);
     std::unique_ptr<Node> detach();
+    void sortChildren();
     Node* findChild(int wanted) const;
     void die();
+    void collectVisible(std::vector<Node*>& nodes);
     void prepareFrame(std::vector<Node*>& nodes);
     void stepActions(float seconds);
     bool isRunning() const { return life && !paused; }
@@ -160,6 +162,8 @@ private:
     std::shared_ptr<const void> life;
 
     int z_ = 0;
+    int arrival = 0;  ///< the node's number in its parent's order of adding
+    int arrivals = 0;
     std::optional<int> tag_;
     std::string name_;
     Vec2 position_;

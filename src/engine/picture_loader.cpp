@@ -1,0 +1,66 @@
+#include "engine/picture_loader.h"
+
+#include "engine/services.h"
+
+namespace zentaqo {
+
+PictureLoader::PictureLoader(const Media& media)
+    : media(media), worker([this](const std::stop_token& stop) { work(stop); }) {}
+
+void PictureLoader::request(std::filesystem::path file, std::function<void()> whenDecoded) {
+    auto job = std::make_shared<Job>();
+    job->file = std::move(file);
+    job->whenDecoded = std::move(whenDecoded);
+    undelivered.push_back(job);
+    const std::lock_guard lock(mutex);
+    waiting.push_back(std::move(job));
+    wake.notify_one();
+}
+
+std::optional<PreparedImage> PictureLoader::take(const std::filesystem::path& file) {
+    for (const auto& job : undelivered) {
+        if (job->taken || job->file.native() != file.native()) continue;
+        complete(*job);
+        job->taken = true;
+        return std::move(job->picture);
+    }
+    return decode(file);
+}
+
+void PictureLoader::deliverOne() {
+    if (undelivered.empty() || !undelivered.front()->decoded) return;
+    undelivered.front()->whenDecoded();
+    undelivered.pop_front();
+}
+
+// From the back, while the worker comes from the front.
+void PictureLoader::finishAll() {
+    for (auto job = undelivered.rbegin(); job != undelivered.rend(); ++job) complete(**job);
+}
+
+std::optional<PreparedImage> PictureLoader::decode(const std::filesystem::path& file) const {
+    auto image = media.decodePicture(file);
+    if (!image) return std::nullopt;
+    return PreparedImage(std::move(*image));
+}
+
+// Whichever thread needs the picture first decodes it; the other waits.
+void PictureLoader::complete(Job& job) const {
+    std::call_once(job.once, [&] {
+        job.picture = decode(job.file);
+        job.decoded = true;
+    });
+}
+
+void PictureLoader::work(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+        const auto job = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        complete(*job);
+    }
+}
+
+}  // namespace zentaqo

@@ -1,0 +1,90 @@
+// Stand-ins for the machine that keep a record of what the game asked of them.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/services.h"
+
+namespace zentaqo {
+
+class NullRenderer final : public Renderer {
+public:
+    std::unique_ptr<GpuTexture> upload(const Image& /*image*/) override {
+        return std::make_unique<GpuTexture>();
+    }
+    void draw(const DrawList& /*list*/) override {}
+};
+
+class RecordingAudio final : public Audio {
+public:
+    explicit RecordingAudio(const std::filesystem::path& assetRoot)
+        : rootLength((assetRoot / "").native().size()) {}
+
+    void preload(const std::filesystem::path& /*file*/) override {}
+    SoundId play(const std::filesystem::path& file, Playback playback) override {
+        played.push_back(file.string().substr(rootLength));
+        if (playback == Playback::Looped) loops.insert(nextId);
+        return nextId++;
+    }
+    void stop(SoundId id) override { loops.erase(id); }
+    void stopAll() override {
+        loops.clear();
+        ++timesAllStopped;
+    }
+
+    int timesPlayed(const std::string& path) const {
+        return static_cast<int>(std::ranges::count(played, path));
+    }
+
+    std::vector<std::string> played;  ///< asset paths, oldest first
+    std::set<SoundId> loops;          ///< still sounding
+    int timesAllStopped = 0;
+
+private:
+    std::size_t rootLength;
+    SoundId nextId = 0;
+};
+
+class MemorySettings final : public Settings {
+public:
+    int getInt(const std::string& key, int fallback) const override { return get(key, fallback); }
+    bool getBool(const std::string& key, bool fallback) const override { return get(key, fallback); }
+    void setInt(const std::string& key, int value) override { values[key] = value; }
+    void setBool(const std::string& key, bool value) override { values[key] = value; }
+
+private:
+    template <class T>
+    T get(const std::string& key, T fallback) const {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    std::map<std::string, std::variant<int, bool>> values;
+};
+
+class ScriptedHost final : public Host {
+public:
+    void loadInterstitial() override { calls.emplace_back("loadInterstitial"); }
+    void showInterstitial() override { calls.emplace_back("showInterstitial"); }
+    bool willShowLocalAds() override {
+        calls.emplace_back("willShowLocalAds");
+        return prefersLocalAds;
+    }
+    bool isAppInstalled(const std::string& storeId) override { return installedApps.contains(storeId); }
+    void showMoreApp(const std::string& storeId) override { calls.push_back("showMoreApp " + storeId); }
+    void showGDPR() override { calls.emplace_back("showGDPR"); }
+    void reviewApp() override { calls.emplace_back("reviewApp"); }
+    void quitApp() override { calls.emplace_back("quitApp"); }
+
+    bool prefersLocalAds = false;
+    std::set<std::string> installedApps;
+    std::vector<std::string> calls;
+};
+
+}  // namespace zentaqo

@@ -2,19 +2,16 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 
 namespace zentaqo {
 
 template <auto release>
 struct Releaser {
-    template <class T>
-    void operator()(T* object) const {
-        if constexpr (std::is_invocable_v<decltype(release), T**> &&
-                      !std::is_invocable_v<decltype(release), T*>) {
-            release(&object);  // FFmpeg takes the pointer's address
-        } else {
+    void operator()(auto* object) const {
+        if constexpr (requires { release(object); }) {
             release(object);
+        } else {
+            release(&object);  // FFmpeg takes the pointer's address
         }
     }
 };

@@ -14,13 +14,6 @@ void handleKeyUp(SDL_Keycode key, InputSink& sink) {
     if (key == SDLK_BACKSPACE) sink.keyReleased(Key::Backspace);
 }
 
-/// Neither SDL's copy of the mouse nor a finger on a touchpad, which moves the mouse.
-bool isOnScreen(const SDL_TouchFingerEvent& finger) {
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    return finger.touchId != SDL_MOUSE_TOUCHID && device != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
-           device != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-}
-
 }  // namespace
 
 void SdlInput::handle(const SDL_Event& event, Size window, InputSink& sink) {
@@ -66,7 +59,7 @@ void SdlInput::handleMouse(const SDL_Event& event, Size window, InputSink& sink)
 }
 
 void SdlInput::handleFinger(const SDL_TouchFingerEvent& finger, Size window, InputSink& sink) const {
-    if (!isOnScreen(finger)) return;
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's copy of the mouse
     const Vec2 location = toView(window.at(finger.x, finger.y), window);
     if (finger.type == SDL_FINGERDOWN) sink.touchBegan(finger.fingerId, location);
     if (finger.type == SDL_FINGERMOTION) sink.touchMoved(finger.fingerId, location);

@@ -1,0 +1,29 @@
+#include "platform/device.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <random>
+
+#include "platform/owned.h"
+
+namespace zentaqo {
+
+std::string deviceLanguage() {
+    const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    const std::string language = locales && locales->language ? locales->language : "";
+    return language.size() == 2 ? language : "en";
+}
+
+LocalDate localDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {.year = 1900 + local.tm_year, .dayOfYear = local.tm_yday};
+}
+
+std::function<std::uint32_t()> unseededRandom() {
+    return std::mt19937(std::random_device{}());
+}
+
+}  // namespace zentaqo

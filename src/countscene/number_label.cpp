@@ -1,0 +1,16 @@
+#include "countscene/number_label.h"
+
+#include "engine/random.h"
+
+namespace zentaqo {
+
+Label& addNumberLabel(Node& parent, int number, Vec2 position, float height) {
+    const TextStyle style{
+        .size = 100, .color = randomOf(labelColors), .outlineWidth = 3, .outlineColor = {180, 185, 190, 150}};
+    auto& label = parent.add<Label>({.z = 1}, std::to_string(number), "fonts/Quicksand-Bold.ttf", style);
+    label.setScale(label.scaleForHeight(height));
+    label.setPosition(position);
+    return label;
+}
+
+}  // namespace zentaqo

@@ -1,0 +1,54 @@
+// The developers' tool that plays the game by touches.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/languages.h"
+#include "autoplay/play_command.h"
+
+namespace zentaqo {
+namespace {
+
+void addRoomOptions(CLI::App& command, PlayroomOptions& room) {
+    const auto setSize = [&room](const std::vector<int>& size) {
+        room.width = size[0];
+        room.height = size[1];
+    };
+    command.add_option_function<std::vector<int>>("--size", setSize, "The window's size (1280x720)")
+        ->expected(2)
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(16, 8192));
+    command.add_option("--seed", room.seed, "The random seed (1)");
+    command.add_flag("--notch", room.notch, "Use a phone's safe area");
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Plays Zentaqo by touches.");
+    app.require_subcommand(1);
+    bool good = false;
+
+    PlayCommand play;
+    CLI::App& playing = *app.add_subcommand("play", "Play one game, or all, to the end dialog");
+    playing.add_option("--game", play.game, "The number to play")->check(CLI::Range(1, gameCount));
+    playing.add_option("--lang", play.language, "The language index (0)")
+        ->check(CLI::Range(0, languageCount - 1));
+    playing.add_option("--shots", play.shots, "Save pictures of each play in this folder");
+    addRoomOptions(playing, play.room);
+    playing.callback([&] { good = play.run(); });
+
+    CLI11_PARSE(app, argc, argv);
+    return good ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zentaqo
+
+int main(int argc, char** argv) {
+    try {
+        return zentaqo::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "autoplay: %s\n", error.what());
+        return 1;
+    }
+}

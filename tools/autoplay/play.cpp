@@ -1,0 +1,142 @@
+#include "autoplay/play.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "autoplay/players.h"
+#include "countscene/progress_dial.h"
+#include "engine/text.h"
+
+namespace zentaqo {
+namespace {
+
+constexpr float fadeSeconds = 0.55f;
+constexpr float longestPlay = 900;
+
+bool tapOn(Child& child, const std::string& picture) {
+    const auto target = child.sprite(picture);
+    if (target) child.tap(centreOf(*target));
+    return static_cast<bool>(target);
+}
+
+std::vector<Seen<Sprite>> balloonsOf(const Child& child) {
+    auto balloons = child.sprites("res/game/balloon/b_");
+    return balloons.empty() ? child.sprites("res/game/balloon/firecracker_") : balloons;
+}
+
+void popSomeBalloons(Child& child) {
+    for (int popped = 0; const auto& balloon : balloonsOf(child)) {
+        if (popped == 3 || !balloon || !child.canTouch(centreOf(*balloon))) continue;
+        child.tap(centreOf(*balloon));
+        child.wait(0.08f);
+        ++popped;
+    }
+}
+
+void photographOpening(Child& child, const Photographer& photograph) {
+    child.wait(2.3f);
+    photograph("intro");
+    waitForPlay(child);
+    child.wait(3.2f);
+    photograph("field");
+    child.waitUntil([&] { return static_cast<bool>(child.sprite("res/menu/hand_1")); });
+    child.wait(0.05f);
+    photograph("hint");
+}
+
+/// Takes the picture shortly after half of the numbers have been counted, in the middle of whatever goes on.
+std::function<void()> midPlayWatcher(Playroom& room, int number, const Photographer& photograph) {
+    return [&room, &photograph, number, framesToGo = 15]() mutable {
+        if (std::ssize(room.spokenNumbers()) > (number + 1) / 2 && --framesToGo == 0) photograph("play");
+    };
+}
+
+std::vector<std::string> faultsOfFinishedPlay(Playroom& room, const Child& child, int number) {
+    std::vector<std::string> faults;
+    std::vector<int> expected(number + 1, number);
+    std::iota(expected.begin() + 1, expected.end(), 1);
+    if (room.spokenNumbers() != expected)
+        faults.push_back(fmt::format("spoke {}", fmt::join(room.spokenNumbers(), " ")));
+
+    const auto popped =
+        std::ranges::count_if(room.audio.played, [](auto& s) { return s.starts_with("res/snd/pop/"); });
+    const auto released = std::ssize(balloonsOf(child)) + popped;
+    if (released != 50 && released != 21) faults.push_back(fmt::format("{} balloons", released));
+    if (room.audio.timesPlayed("res/snd/win.mp3") != 1 || child.sprites("res/menu/btn_replay").size() != 1) {
+        faults.emplace_back("more than one ending");
+    }
+    if (!room.audio.loops.empty()) faults.emplace_back("a sound still loops");
+    if (child.touchesOffScreen() > 0) faults.emplace_back("touched off the screen");
+    for (const std::string& name : room.engine.assets().missing()) faults.push_back("missing " + name);
+    return faults;
+}
+
+}  // namespace
+
+bool waitForScreen(Child& child, const std::string& name) {
+    if (!child.waitUntil([&] { return child.scene().name() == name; })) return false;
+    child.wait(fadeSeconds);
+    return true;
+}
+
+bool openGame(Child& child, int number) {
+    if (seesEndDialog(child)) {
+        tapOn(child, "res/menu/btn_menu");
+    } else if (child.scene().name() != "CountMenuScene") {
+        if (waitForScreen(child, "MainMenuScene")) tapOn(child, "res/menu/btn_play");
+    }
+    return waitForScreen(child, "CountMenuScene") && tapOn(child, concat("nums_", number, ".png")) &&
+           child.scene().name() == concat("Count", number, "Scene");
+}
+
+bool waitForPlay(Child& child) {
+    return child.waitUntil([&] { return static_cast<bool>(child.sprite(ProgressDial::folder)); });
+}
+
+bool playUntilReward(Child& child, int number) {
+    const Seen<Node> scene = child.scene();
+    const auto over = [&] {
+        if (scene.get() != &child.scene() || seesReward(child)) return true;
+        playerOf(number)(child);
+        child.wait(0.1f);
+        return false;
+    };
+    return child.waitUntil(over, longestPlay) && seesReward(child);
+}
+
+bool seesReward(const Child& child) {
+    return !balloonsOf(child).empty();
+}
+
+bool seesEndDialog(const Child& child) {
+    return static_cast<bool>(child.sprite("res/menu/btn_replay"));
+}
+
+std::vector<std::string> playGame(Playroom& room, int number, const Photographer& photograph) {
+    Child child(room);
+    if (!openGame(child, number)) return {"the game did not open"};
+    room.audio.played.clear();
+
+    const auto usualWatcher = room.afterFrame;
+    if (photograph) {
+        photographOpening(child, photograph);
+        room.afterFrame = midPlayWatcher(room, number, photograph);
+    }
+    const bool rewarded = waitForPlay(child) && playUntilReward(child, number);
+    room.afterFrame = usualWatcher;
+    if (!rewarded)
+        return {fmt::format("stuck in {} after speaking {}", child.scene().name(),
+                            fmt::join(room.spokenNumbers(), " "))};
+
+    child.wait(2.5f);
+    popSomeBalloons(child);
+    if (photograph) photograph("reward");
+    if (!child.waitUntil([&] { return seesEndDialog(child); })) return {"no end dialog"};
+    child.wait(1.2f);
+    if (photograph) photograph("end");
+    child.wait(1);
+    return faultsOfFinishedPlay(room, child, number);
+}
+
+}  // namespace zentaqo

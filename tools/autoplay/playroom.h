@@ -1,0 +1,53 @@
+// The whole game on scripted services and the baked assets, stepped by hand. The same seed and the same
+// touches give the same play.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "app/routes.h"
+#include "autoplay/scripted_services.h"
+#include "engine/engine.h"
+#include "platform/sdl_media.h"
+
+namespace zentaqo {
+
+std::filesystem::path bakedAssets();
+
+struct PlayroomOptions {
+    int width = 1280;  ///< of the window; the view follows by the desktop's rule
+    int height = 720;
+    bool notch = false;  ///< a phone's safe area: a cut-out on the left and a bar at the bottom
+    unsigned seed = 1;
+    std::string deviceLanguage = "en";
+    std::filesystem::path assets = bakedAssets();
+    Renderer* renderer = nullptr;  ///< none: nothing is drawn
+};
+
+class Playroom {
+public:
+    explicit Playroom(const PlayroomOptions& options = {});
+
+    /// Set the settings, the host and the date up first.
+    void launch();
+    void launch(Routes routes);
+    /// One frame of `frameSeconds`.
+    void step();
+
+    /// The numbers spoken so far, oldest first.
+    std::vector<int> spokenNumbers() const;
+
+    NullRenderer nullRenderer;
+    SdlMedia media;
+    RecordingAudio audio;
+    MemorySettings settings;
+    ScriptedHost host;
+    LocalDate today{2024, 100};
+    Engine engine;
+
+    float frameSeconds = 1 / 60.f;
+    double clock = 0;  ///< game time since the launch
+    std::function<void()> afterFrame = [] {};
+};
+
+}  // namespace zentaqo

@@ -81,14 +81,13 @@ std::optional<SettingsFile::Values> SettingsFile::parse(std::string_view text) {
 }
 
 SettingsFile::SettingsFile(fs::path file)
-    : file(std::move(file)),
-      values(load(this->file)),
+    : MemorySettings(load(file)),
+      file(std::move(file)),
       writer([this](const std::stop_token& stop) { writeChanges(stop); }) {}
 
-void SettingsFile::set(const std::string& key, Value value) {
-    values[key] = value;
+void SettingsFile::keep(const Values& all) {
     const std::scoped_lock lock(mutex);
-    unwritten = values;
+    unwritten = all;
     changed.notify_one();
 }
 

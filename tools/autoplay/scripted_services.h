@@ -2,12 +2,11 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "engine/memory_settings.h"
 #include "engine/services.h"
 
 namespace zentaqo {
@@ -48,24 +47,6 @@ public:
 private:
     std::size_t rootLength;
     SoundId nextId = 0;
-};
-
-class MemorySettings final : public Settings {
-public:
-    int getInt(const std::string& key, int fallback) const override { return get(key, fallback); }
-    bool getBool(const std::string& key, bool fallback) const override { return get(key, fallback); }
-    void setInt(const std::string& key, int value) override { values[key] = value; }
-    void setBool(const std::string& key, bool value) override { values[key] = value; }
-
-private:
-    template <class T>
-    T get(const std::string& key, T fallback) const {
-        const auto found = values.find(key);
-        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? *value : fallback;
-    }
-
-    std::map<std::string, std::variant<int, bool>> values;
 };
 
 class ScriptedHost final : public Host {

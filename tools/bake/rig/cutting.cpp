@@ -20,6 +20,11 @@ bool isPartOrImage(Element element) {
     return isPart(element) || element.attribute("data-image");
 }
 
+bool isBareBone(Element element) {
+    return std::string_view(element.name()) == "g" && !element.first_child() &&
+           !element.attribute("data-box");
+}
+
 bool drawsInPlace(Element element) {
     static const std::set<std::string_view> kinds{"g",    "svg",     "use",  "image",   "text",     "path",
                                                   "rect", "ellipse", "line", "polygon", "polyline", "circle"};
@@ -131,7 +136,7 @@ private:
         }
         if (element.find_node(isPartOrImage)) {
             for (const Element child : element.children()) visit(child, enclosures);
-        } else {
+        } else if (!isBareBone(element)) {
             addShape(element, enclosures);
         }
     }

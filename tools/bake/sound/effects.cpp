@@ -12,6 +12,8 @@ namespace {
 // Well under the voice, which often speaks over an effect.
 constexpr double effectLoudness = -22;
 constexpr double highestPeak = 0.5;
+// MP3 smears a sharp start backwards in time. With no silence to smear into, the file would open on a click.
+constexpr double leadIn = 0.012;
 
 double numberOr(const std::string& cell, double fallback) {
     return cell.empty() ? fallback : number(cell);
@@ -72,7 +74,11 @@ Sound synthesise(const std::vector<Row>& recipe) {
     Sound sound;
     for (const Row& row : recipe) at(row.place, [&] { playRow(row, sound); });
     const Row& first = recipe.front();
-    if (!first["loop"].empty()) closeLoop(sound, number(first["loop"]));
+    if (first["loop"].empty()) {
+        sound.samples.insert(sound.samples.begin(), sound.samplesIn(leadIn), 0);
+    } else {
+        closeLoop(sound, number(first["loop"]));
+    }
     if (sound.peak() == 0) fail("{}: the sound is silent", first.place);
     const double wanted = effectLoudness - numberOr(first["softer"], 0);
     sound.amplify(std::min(fromDecibels(wanted - sound.loudness()), highestPeak / sound.peak()));

@@ -4,3 +4,8 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// A Java VM is never shut down, and points to its memory from places that the checker does not search.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}

@@ -98,7 +98,7 @@ protected:
 
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
-    return distance(arg, Vec2(x, y)) < 0.15;
+    return distance(arg, Vec2{static_cast<float>(x), static_cast<float>(y)}) < 0.15;
 }
 
 TEST_F(Rig, PartsBecomeBonesAndSlotsWhereTheyWereDrawn) {

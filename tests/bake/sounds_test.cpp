@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "bake/command.h"
 #include "bake/sound/sound.h"
+#include "bake/workshop.h"
 #include "platform/sound.h"
 
 namespace zentaqo::bake {
@@ -79,6 +81,19 @@ TEST(BakedSounds, TheSprinklerLoopsWithoutAGap) {
          first += window) {
         EXPECT_NEAR(rms(sound, first, window), usual, usual * 0.6) << "at sample " << first;
     }
+}
+
+using Voice = Workshop;
+
+TEST_F(Voice, ARecordingIsTrimmedAndBroughtToTheLevelOfTheSpokenWords) {
+    write("xx.voices", "out | speaker | words\n{}.mp3 | en-us | one\n | | hum.wav");
+    runCommand(
+        "ffmpeg -v error -f lavfi -i sine=d=0.4:r=48000 -af volume=0.2,adelay=500,apad=pad_dur=1 -ac 2 " +
+        shellWord(options.art / "hum.wav"));
+    bake();
+    const Sound hum = decode(baked("2.mp3"));
+    EXPECT_NEAR(hum.samples.size(), hum.samplesIn(0.4), hum.samplesIn(0.03));
+    EXPECT_NEAR(hum.loudness(), decode(baked("1.mp3")).loudness(), 1);
 }
 
 }  // namespace

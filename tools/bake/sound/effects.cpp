@@ -94,7 +94,8 @@ std::vector<Job> effectJobs(const Path& table) {
                     writeFile(files[0], encodeMp3(synthesise(recipe)));
                 }};
         for (const Row& row : recipe) {
-            for (const auto& [heading, value] : row.cells) job.ingredients += heading + "=" + value + "|";
+            for (const auto& [heading, value] : row.cells)
+                job.ingredients += fmt::format("{}={}|", heading, value);
             job.ingredients += "\n";
         }
         jobs.push_back(std::move(job));

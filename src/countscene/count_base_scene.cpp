@@ -8,6 +8,7 @@
 #include "countscene/game_over.h"
 #include "countscene/hint_hand.h"
 #include "countscene/intro/intro.h"
+#include "countscene/number_label.h"
 #include "countscene/progress_dial.h"
 #include "engine/actions.h"
 #include "engine/button.h"
@@ -178,6 +179,24 @@ void CountBaseScene::flyToDial(Vec2 from, Flight flight) {
     const Vec2 turn{from.x + 0.75f * (to.x - from.x), to.y + 0.05f * H};
     const Tween way = flight.curved ? bezierTo(flight.seconds, rise, turn, to) : moveTo(flight.seconds, to);
     sparkle.run(sequence(way, std::move(flight.arrived)));
+}
+
+void CountBaseScene::burstToDial(Vec2 from) {
+    const Color color = randomOf(labelColors);
+    auto specks = ParticleSettings::flower(3000);
+    specks.duration = 0.6f;
+    specks.life.value = 0.3f;
+    specks.speed.value = 100;
+    specks.blend = Blend::Normal;
+    specks.texture = "res/effect/eff.png";
+    specks.startColor.value = particleColor(color, 0.7f);
+    specks.endColor.value = particleColor(color, 0);
+
+    auto& burst = add<ParticleSystem>({.z = 119}, std::move(specks));
+    burst.setPosition(from);
+    burst.setScale(0.2f * H / 125);
+    burst.removeWhenFinished();
+    burst.run(moveTo(0.5f, dialCentre()));
 }
 
 Rect CountBaseScene::dialBox() const {

@@ -70,6 +70,8 @@ protected:
     bool isPlaying() const { return state == State::Playing; }
 
     void flyToDial(Vec2 from, Flight flight = {});
+    /// The same way, as a cloud of specks in one random colour.
+    void burstToDial(Vec2 from);
     /// Where flights end.
     virtual Vec2 dialCentre() const { return {W - 0.15f * H, 0.85f * H}; }
     Rect dialBox() const;

@@ -3,7 +3,8 @@
 namespace zentaqo {
 
 void playCount1(Child& child) {
-    playTemplate(child);
+    const auto food = child.skeleton("res/anim/items/");
+    if (food && food->animation() == "Idle" && child.canTouch(centreOf(*food))) child.tap(centreOf(*food));
 }
 
 }  // namespace zentaqo

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "support/game_test.h"
+
+namespace zentaqo {
+namespace {
+
+class Count3Test : public GameTest {
+protected:
+    void SetUp() override { startGame(3); }
+
+    const Sprite& ofSize(const std::string& kind, int sizeClass) const {
+        auto sprites = child.sprites("res/game/dog/" + kind);
+        std::ranges::sort(sprites, {}, [](const auto& sprite) { return sprite->scale(); });
+        return *sprites.at(sizeClass);
+    }
+    const Sprite& house(int sizeClass) const { return ofSize("house", sizeClass); }
+    const Sprite& dog(int sizeClass) const { return ofSize("dog", sizeClass); }
+    const Sprite& bowl(int sizeClass) const { return ofSize("food", sizeClass); }
+
+    std::vector<int> bowlsInSight() const {
+        std::vector<int> sizes;
+        for (int size = 0; size < 3; ++size) {
+            if (boxOf(bowl(size)).y > 0) sizes.push_back(size);
+        }
+        return sizes;
+    }
+    /// Holds the item by its middle and sets its feet down on `point`.
+    void carry(const Sprite& item, Vec2 point) {
+        child.drag(centreOf(item), point + centreOf(item) - placeOf(item), 0.1f);
+    }
+    void takeHome(const Sprite& item, int sizeClass) {
+        carry(item, centreOf(house(sizeClass)));
+        child.wait(0.6f);
+    }
+};
+
+TEST_F(Count3Test, ADogStaysOnlyAtOrJustBelowTheHouseOfItsSize) {
+    const Vec2 rest = placeOf(dog(0));
+    const Rect box = boxOf(house(0));
+    for (const Vec2 wrong :
+         {centreOf(house(1)), centreOf(house(2)), box.at(0.5f, -0.55f), box.at(1.05f, 0.5f)}) {
+        carry(dog(0), wrong);
+        EXPECT_EQ(placeOf(dog(0)), rest);
+    }
+    EXPECT_EQ(heard("res/snd/pin_true.mp3"), 4);
+    EXPECT_TRUE(bowlsInSight().empty());
+
+    carry(dog(0), box.at(0.5f, -0.45f));
+    EXPECT_NEAR(boxOf(dog(0)).x, box.centre().x, 0.1f);
+    const Vec2 home = placeOf(dog(0));
+    child.press(centreOf(dog(0)));
+    child.slideTo(rest);
+    EXPECT_EQ(placeOf(dog(0)), home) << "a placed dog cannot be picked up again";
+}
+
+TEST_F(Count3Test, EachPlacementCallsUpABowlAndAHouseCountsWhenItHasBoth) {
+    const float vacated = placeOf(dog(1)).x;
+    takeHome(dog(1), 1);
+    ASSERT_EQ(bowlsInSight().size(), 1u);
+    EXPECT_NEAR(placeOf(bowl(bowlsInSight()[0])).x, vacated, 0.1f);
+    takeHome(dog(0), 0);
+    EXPECT_EQ(bowlsInSight().size(), 2u);
+    EXPECT_TRUE(counted().empty());
+
+    const int first = bowlsInSight()[0];  // two are up, so this one is small or middle: its dog is home
+    takeHome(bowl(first), first);
+    EXPECT_EQ(counted(), std::vector{1});
+    takeHome(bowl(2), 2);
+    EXPECT_EQ(counted(), std::vector{1});
+    takeHome(dog(2), 2);
+    EXPECT_EQ(counted(), (std::vector{1, 2}));
+}
+
+TEST_F(Count3Test, ASecondFingerTakesNothingWhileADogIsHeld) {
+    const Vec2 rest = placeOf(dog(1));
+    child.press(centreOf(dog(0)));
+    child.press(centreOf(dog(1)), 1);
+    child.slideTo(centreOf(house(1)), 0.1f, 1);
+    child.lift(1);
+    EXPECT_EQ(placeOf(dog(1)), rest);
+
+    child.slideTo(centreOf(house(0)));
+    child.lift();
+    EXPECT_EQ(heard("res/snd/pop.mp3"), 1);
+}
+
+TEST_F(Count3Test, ABowlCaughtInItsJumpStaysInTheHandAndGoesBackToTheGround) {
+    carry(dog(0), centreOf(house(0)));
+    ASSERT_TRUE(child.waitUntil([&] { return !bowlsInSight().empty(); }));
+    const Sprite& caught = bowl(bowlsInSight()[0]);
+    child.press(centreOf(caught));
+    const Vec2 inHand = placeOf(caught);
+    child.wait(1);
+    EXPECT_EQ(placeOf(caught), inHand);
+    child.lift();
+    EXPECT_FLOAT_EQ(placeOf(caught).y, 0.05f * child.view().height);
+}
+
+}  // namespace
+}  // namespace zentaqo

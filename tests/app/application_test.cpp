@@ -1,0 +1,128 @@
+#include "app/game_application.h"
+#include "app/languages.h"
+#include "app/settings.h"
+#include "support/game_test.h"
+#include "support/near.h"
+
+namespace zentaqo {
+namespace {
+
+using Application = GameTest;
+
+TEST(SafeArea, TheWiderSideMarginIsCutBackButNeverBelowTheOther) {
+    struct Case {
+        float left, right, newLeft, newRight;
+    };
+    for (const Case c : {Case{100, 0, 60, 0}, {100, 80, 80, 80}, {0, 100, 0, 60}, {50, 50, 50, 50}}) {
+        NullRenderer renderer;
+        SdlMedia media;
+        RecordingAudio audio("");
+        MemorySettings settings;
+        ScriptedHost host;
+        const Engine engine({{{1600, 900}, {c.left, 20, 1600 - c.left - c.right, 870}},
+                             "",
+                             renderer,
+                             media,
+                             audio,
+                             settings,
+                             host});
+        EXPECT_EQ(GameApplication::getSafeAreaRect(),
+                  (Rect{c.newLeft, 20, 1600 - c.newLeft - c.newRight, 870}));
+    }
+}
+
+TEST(Headings, GrowClockwiseFromStraightUp) {
+    const std::vector<std::pair<Vec2, float>> cases{{{0, 1}, 0},    {{1, 1}, 45},   {{1, 0}, 90},
+                                                    {{1, -1}, 135}, {{0, -1}, 180}, {{-1, -1}, 225},
+                                                    {{-1, 0}, 270}, {{-1, 1}, 315}, {{0, 0}, 0}};
+    for (const auto& [offset, heading] : cases) {
+        EXPECT_NEAR(GameApplication::getAngel(Vec2{5, 7} + offset, {5, 7}), heading, 1e-3);
+        EXPECT_NEAR(GameApplication::getDayAngel(offset, {0, 0}), std::fmod(heading + 180, 360), 1e-3);
+    }
+}
+
+TEST(Languages, AnIndexOutOfRangeShowsEnglishAndSpeaksVietnamese) {
+    for (const int index : {-1, 12}) {
+        EXPECT_EQ(pictureCodeForLanguage(index), "en");
+        EXPECT_EQ(titleCodeForLanguage(index), "en");
+        EXPECT_EQ(spokenNumber(index, 3), "res/snd/lang/vn/3.mp3");
+    }
+}
+
+TEST(Languages, TheDeviceChoosesByItsExactCode) {
+    for (const auto& [code, index] :
+         std::map<std::string, int>{{"vi", 7}, {"zh", 10}, {"ja", 4}, {"it", 0}, {"", 0}}) {
+        EXPECT_EQ(languageForDevice(code), index) << code;
+    }
+}
+
+TEST_F(Application, AdsStartOnTheSecondDayAndThePromotionOnTheFourth) {
+    room.today = {2017, 364};
+    room.launch();
+    EXPECT_EQ(room.settings.getInt("first_day_game", -1), 364);
+    EXPECT_FALSE(GameApplication::isShowAds());
+
+    room.today = {2018, 0};  // day 366: every year counts as a leap year
+    EXPECT_TRUE(GameApplication::isShowAds());
+    EXPECT_FALSE(GameApplication::isShowMain());
+    room.today = {2018, 1};
+    EXPECT_TRUE(GameApplication::isShowMain());
+    EXPECT_EQ(room.settings.getInt("first_day_game", -1), 364);
+}
+
+TEST_F(Application, SwitchedOffSoundPlaysNothing) {
+    room.settings.setBool("sound_fx_enable", false);
+    EXPECT_EQ(GameApplication::playSound(buttonSound), noSound);
+    EXPECT_TRUE(room.audio.played.empty());
+}
+
+class Promotion : public GameTest {
+protected:
+    Promotion() {
+        room.host.installedApps = {"com.brumelo.dalu", "com.brumelo.vorn", "com.brumelo.tesk"};
+        room.engine.replaceScene([] { return std::make_unique<Scene>(); });
+    }
+
+    Handle<Node> showOverlay() {
+        const Handle<Node> overlay = GameApplication::createAdsNode(*room.engine.scene());
+        child.wait(0.4f);
+        return overlay;
+    }
+    void tapButton(const std::string& name) {
+        child.tap(centreOf(*child.sprite("res/brumelo/main/btn_" + name)));
+    }
+};
+
+TEST_F(Promotion, EveryOverlayNeedsTwoTapsToOpenTheStoreOfAnAppThatIsNotInstalled) {
+    for (const char* dismissal : {"cancel", "close"}) {
+        const auto overlay = showOverlay();
+        tapButton("down");
+        tapButton(dismissal);
+        EXPECT_FALSE(overlay);
+    }
+    EXPECT_THAT(room.host.calls, testing::IsEmpty());
+
+    const auto overlay = showOverlay();
+    EXPECT_THAT(boxOf(*child.sprite("res/brumelo/main/v_mibo_en.mp4")).origin(), IsAt(595.2, 267.3));
+    tapButton("down");
+    tapButton("down");
+    EXPECT_THAT(room.host.calls, testing::ElementsAre("showMoreApp com.brumelo.mibo"));
+    EXPECT_FALSE(overlay);
+}
+
+TEST_F(Promotion, EveryAppHasItsPicturesAndVideoInBothLanguages) {
+    room.host.installedApps.clear();
+    for (const int language : {0, 8}) {
+        room.settings.setInt(keys::language, language);
+        room.host.installedApps.clear();
+        while (const auto overlay = showOverlay()) {
+            room.host.installedApps.insert(overlay->name());
+            overlay->remove();
+        }
+        EXPECT_EQ(room.host.installedApps.size(), 4u);
+    }
+    EXPECT_THAT(room.engine.assets().missing(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zentaqo

@@ -1,0 +1,254 @@
+#include "countscene/count_base_scene.h"
+#include "countscene/progress_dial.h"
+#include "engine/clipping_node.h"
+#include "engine/label.h"
+#include "screens/screens.h"
+#include "support/game_test.h"
+#include "support/near.h"
+
+namespace zentaqo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 hintFrom{600, 400};
+constexpr Vec2 hintTo{900, 500};
+
+/// Counts every tap, and keeps touch on whatever the frame says.
+class TapGame : public CountBaseScene {
+public:
+    inline static CountConfig next;
+    TapGame() : CountBaseScene(next) {}
+
+private:
+    void hint() override { showHand(hintFrom, hintTo); }
+    void onTouchEnded(const Touch& /*touch*/) override {
+        stopHint();
+        setProgress(counter = std::min(counter + 1, target));
+        touchEnabled = true;
+    }
+};
+
+class Frame : public GameTest {
+protected:
+    Frame() {
+        Routes routes = allScreens();
+        routes.splash = [] { return std::make_unique<Scene>(); };
+        routes.numberGrid = [this] { return leaveFor("grid"); };
+        routes.game = [this](int number) { return leaveFor(std::to_string(number)); };
+        room.launch(routes);
+    }
+
+    /// Records the wish and gives no scene, so the game goes on.
+    std::unique_ptr<Scene> leaveFor(const std::string& screen) {
+        asked.push_back(screen);
+        return nullptr;
+    }
+
+    void open(const CountConfig& config) {
+        TapGame::next = config;
+        room.engine.replaceScene(CountBaseScene::createScene<TapGame>);
+        room.audio.played.clear();
+    }
+    void start(const CountConfig& config) {
+        open(config);
+        ASSERT_TRUE(waitForPlay(child));
+        room.audio.played.clear();
+        child.wait(1.05f);
+    }
+    void count(int times = 1) {
+        for (int i = 0; i < times; ++i) child.tap({900, 500});
+    }
+    void playToEndDialog(int number) {
+        start({.number = number});
+        count(number);
+        ASSERT_TRUE(child.waitUntil([&] { return seesEndDialog(child); }));
+        child.wait(1.2f);
+    }
+    void tapOn(const std::string& picture) { child.tap(centreOf(*child.sprite(picture))); }
+    double secondsUntil(const std::function<bool()>& condition) {
+        const double start = room.clock;
+        child.waitUntil(condition);
+        return room.clock - start;
+    }
+
+    std::vector<std::string> asked;
+};
+
+TEST_F(Frame, EveryVehicleSpeaksAndHandsOverOnTimeAndIsOutOfSightByThen) {
+    for (const auto vehicle : {IntroVehicle::Balloon, IntroVehicle::Tractor, IntroVehicle::Airplane}) {
+        for (int play = 0; play < 4; ++play) {
+            open({.number = 12,
+                  .keepsGameLayer = true,
+                  .intro = {.only = vehicle, .tractor = {.extraExit = 0.1f}}});
+            EXPECT_NEAR(secondsUntil([&] { return !counted().empty(); }), 2.2, 0.01);
+            const auto label = child.sprite("fonts/");
+            const Vec2 number = label ? centreOf(*label) : centreOf(*child.skeleton("res/anim/num/2"));
+            EXPECT_TRUE((Rect{400, 200, 1120, 680}.contains(number))) << testing::PrintToString(number);
+            count();
+            EXPECT_NEAR(secondsUntil([&] { return bool(child.sprite(ProgressDial::folder)); }),
+                        2.2 - 2 / 60.0, 0.01);
+            EXPECT_THAT(counted(), ElementsAre(12));
+
+            const DrawList& list = room.engine.buildDrawList();
+            for (const Vertex& vertex : list.vertices()) {
+                EXPECT_FALSE((Rect{5, 5, 1910, 1070}.contains(vertex.position))) << static_cast<int>(vehicle);
+            }
+        }
+    }
+}
+
+TEST_F(Frame, TheVehicleDiffersFromTheLastAndFromTheOneAGameRulesOut) {
+    const auto stored = [&] { return room.settings.getInt("intro_type_save", -1); };
+    open({.number = 4, .intro = {.only = IntroVehicle::Balloon}});
+    for (int play = 0; play < 6; ++play) {
+        open({.number = 9, .intro = {.never = IntroVehicle::Tractor}});
+        EXPECT_EQ(stored(), play % 2 == 0 ? 2 : 0);
+    }
+    open({.number = 5,
+          .intro = {.only = IntroVehicle::Tractor, .storesChoice = false, .submarine = BannerConfig{}}});
+    EXPECT_TRUE(child.sprite("res/game/intro/submarine"));
+    EXPECT_EQ(stored(), 0);
+}
+
+TEST_F(Frame, TheTemplateCountsOneFingerAtATimeUpToItsOwnNumber) {
+    room.engine.replaceScene(CountBaseScene::createScene<>);
+    ASSERT_TRUE(waitForPlay(child));
+    const int target = counted().at(0);
+    child.wait(1.05f);
+    child.press({500, 500}, 1);
+    child.tap({600, 500});
+    EXPECT_EQ(counted().size(), 1u);
+    child.lift(1);
+    ASSERT_TRUE(playUntilReward(child, 0));
+    EXPECT_EQ(std::ssize(counted()), target + 1);
+    EXPECT_EQ(counted().back(), target);
+}
+
+TEST_F(Frame, ADelayedCountShowsAndSpeaksTheNumberItWasMadeFor) {
+    room.settings.setInt("curr_lang", 3);
+    start({.number = 4, .dial = {.progressDelay = 0.4f}});
+    count(3);
+    EXPECT_THAT(counted(), testing::IsEmpty());
+    child.wait(0.45f);
+    EXPECT_THAT(counted(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(heard("res/snd/lang/ge/3.mp3"), 1);
+    EXPECT_EQ(dynamic_cast<const Label&>(*child.sprite("fonts/")).text(), "3");
+    EXPECT_EQ(dynamic_cast<const ClippingNode&>(*child.sprite("res/game/menu/progress/progress_10")->parent())
+                  .stencil()
+                  .rotation(),
+              67.5f);
+}
+
+TEST_F(Frame, TheHintRepeatsUntilTheFirstSuccessAndOnlyInSixtyPlays) {
+    const CountConfig config{.number = 5, .hint = {.key = "help", .firstDelay = 4, .gesture = Gesture::Drag}};
+    const auto pressing = [&] { return bool(child.sprite("res/menu/hand_1")); };
+    room.settings.setInt("help", 59);
+    start(config);
+    EXPECT_NEAR(secondsUntil(pressing), 4.4 - 1.05, 0.04);
+    EXPECT_THAT(placeOf(*child.sprite("res/menu/hand")), IsAt(hintFrom.x, hintFrom.y));
+    child.wait(1);
+    EXPECT_THAT(placeOf(*child.sprite("res/menu/hand")), IsAt(hintTo.x, hintTo.y));
+    EXPECT_NEAR(secondsUntil(pressing), 9, 0.04);
+    count();
+    child.wait(1);
+    EXPECT_FALSE(child.waitUntil(pressing));
+
+    start(config);
+    EXPECT_FALSE(child.waitUntil(pressing));
+    EXPECT_EQ(room.settings.getInt("help", 0), 60);
+}
+
+TEST_F(Frame, LeavingTakesASecondTapWhereTheLanguageHasAHintForIt) {
+    start({.number = 5});
+    tapOn("res/menu/btn_menu");
+    child.wait(1.6f);
+    child.pressBack();
+    EXPECT_THAT(asked, testing::IsEmpty());
+    EXPECT_EQ(child.sprites("res/menu/dialog_home_en").size(), 1u);
+    child.wait(1.3f);
+    tapOn("res/menu/btn_menu");
+    EXPECT_THAT(asked, ElementsAre("grid"));
+    EXPECT_EQ(room.audio.timesAllStopped, 1);
+
+    room.settings.setInt("curr_lang", 2);
+    open({.number = 5});
+    tapOn("res/menu/btn_menu");  // the buttons sleep during the intro
+    tapOn("res/menu/btn_next");
+    EXPECT_EQ(asked.size(), 1u);
+    child.pressBack();
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(Frame, TheRewardComesOnceHoldsTheWaysOutAndPopsUnderASlidingFinger) {
+    std::set<std::size_t> totals;
+    for (int play = 0; play < 8; ++play) {
+        start({.number = 1});
+        count(2);  // reaches the target twice
+        EXPECT_NEAR(secondsUntil([&] { return seesReward(child); }), 0.45, 0.03);
+        child.pressBack();
+        child.pressBack();
+        tapOn("res/menu/btn_next");
+        child.wait(6);
+        const auto rising = [&] { return child.sprites("res/game/balloon/").size(); };
+        const std::size_t total = *totals.insert(rising()).first;
+        child.drag({0, 200}, {1920, 200});
+        EXPECT_LT(rising(), total);
+        EXPECT_EQ(rising() + child.skeletons("res/").size(), total);
+
+        EXPECT_NEAR(secondsUntil([&] { return seesEndDialog(child); }), 9.8 - 6.4, 0.05);
+        const std::size_t left = rising();
+        child.drag({0, 900}, {1920, 900});
+        EXPECT_EQ(rising(), left);
+        EXPECT_EQ(heard("res/snd/win.mp3"), 1);
+    }
+    EXPECT_THAT(totals, ElementsAre(21, 50));
+    EXPECT_THAT(asked, testing::IsEmpty());
+}
+
+TEST_F(Frame, TheEndDialogLeadsOnAndItsButtonsOutliveAFactoryThatGivesNoScene) {
+    playToEndDialog(2);
+    for (const char* button : {"replay", "menu", "next"}) tapOn(std::string("res/menu/btn_") + button);
+    EXPECT_THAT(asked, ElementsAre("2", "grid", "3"));
+
+    playToEndDialog(20);
+    EXPECT_FALSE(child.sprite("res/menu/btn_next"));
+    EXPECT_THAT(placeOf(*child.sprite("res/menu/btn_replay")), IsAt(960 - 324, 540));
+    EXPECT_THAT(placeOf(*child.sprite("res/menu/btn_menu")), IsAt(960 + 324, 540));
+}
+
+TEST_F(Frame, AdsFollowTheDaysOfPlayAndTheOverlayHoldsTheDialog) {
+    struct Case {
+        int day;
+        bool prefersLocal;
+        std::vector<std::string> calls;
+    };
+    const int firstDay = room.today.dayOfYear;
+    for (const Case& c : {Case{0, true, {"loadInterstitial"}},
+                          {2, true, {"loadInterstitial", "showInterstitial"}},
+                          {3, false, {"loadInterstitial", "willShowLocalAds", "showInterstitial"}},
+                          {3, true, {"loadInterstitial", "willShowLocalAds"}}}) {
+        room.today.dayOfYear = firstDay + c.day;
+        room.host.prefersLocalAds = c.prefersLocal;
+        room.host.calls.clear();
+        playToEndDialog(1);
+        EXPECT_EQ(room.host.calls, c.calls);
+    }
+    tapOn("res/menu/btn_replay");
+    EXPECT_THAT(asked, testing::IsEmpty());
+    child.pressBack();
+    tapOn("res/menu/btn_replay");
+    EXPECT_THAT(asked, ElementsAre("1"));
+}
+
+TEST_F(Frame, ABalloonWiderThanTheScreenIsCentred) {
+    Node& scene = *room.engine.scene();
+    Reward reward(scene, 0, {10, 1080});
+    reward.start(scene, scene);
+    ASSERT_TRUE(seesReward(child));
+    for (const auto& balloon : child.sprites("res/game/balloon/")) EXPECT_EQ(balloon->position().x, 5);
+    scene.stopAllActions();
+}
+
+}  // namespace
+}  // namespace zentaqo

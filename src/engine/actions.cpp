@@ -13,22 +13,21 @@ constexpr double tolerance = 1e-5;
 
 class TweenRun final : public Action::Run {
 public:
-    TweenRun(Tween tween, Node& node) : tween(std::move(tween)), node(node) {}
+    TweenRun(const Tween& tween, Node& node)
+        : length(std::max(0.f, tween.seconds)), apply(tween.begin(node)) {}
 
     std::optional<double> advance(double seconds, const bool& /*stopped*/) override {
-        if (!apply) apply = tween.begin(node);
         elapsed += seconds;
-        if (elapsed + tolerance < tween.seconds) {
-            apply(static_cast<float>(elapsed / tween.seconds));
+        if (elapsed + tolerance < length) {
+            apply(static_cast<float>(elapsed / length));
             return std::nullopt;
         }
         apply(1);
-        return std::max(0.0, elapsed - std::max(0.f, tween.seconds));
+        return std::max(0.0, elapsed - length);
     }
 
 private:
-    Tween tween;
-    Node& node;
+    double length;
     Tween::Apply apply;
     double elapsed = 0;
 };
@@ -37,7 +36,9 @@ private:
 class SequenceRun final : public Action::Run {
 public:
     SequenceRun(std::vector<Action> steps, int rounds, Node& node)
-        : steps(std::move(steps)), roundsLeft(this->steps.empty() ? 0 : rounds), node(node) {}
+        : steps(std::move(steps)), roundsLeft(this->steps.empty() ? 0 : rounds), node(node) {
+        if (roundsLeft > 0) current = this->steps.front().start(node);
+    }
 
     std::optional<double> advance(double seconds, const bool& stopped) override {
         std::optional<double> atRoundStart;

@@ -31,20 +31,14 @@ constexpr char missSound[] = "res/snd/pop.mp3";
 constexpr std::array variantsPerKind{11, 12, 11, 11, 14};
 constexpr int eaten = -1;
 
-/// The plates, in pixels of the table: the back row, then the front row.
 constexpr int plates = 10;
+/// In pixels of the table: the back row, then the front row.
+// clang-format off
 constexpr std::array<Vec2, plates> foodPos{{
-    {208, 220},
-    {404, 220},
-    {600, 220},
-    {796, 220},
-    {992, 220},
-    {160, 100},
-    {380, 100},
-    {600, 100},
-    {820, 100},
-    {1040, 100},
+    {208, 220}, {404, 220}, {600, 220}, {796, 220}, {992, 220},
+    {160, 100}, {380, 100}, {600, 100}, {820, 100}, {1040, 100},
 }};
+// clang-format on
 
 constexpr Place monsterPlace{.z = 9, .tag = 1};
 constexpr Place tablePlace{.z = 10};

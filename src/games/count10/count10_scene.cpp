@@ -25,18 +25,12 @@ constexpr char drinkSound[] = "res/snd/drink.mp3";
 constexpr char missSound[] = "res/snd/pop.mp3";
 
 /// Where the blobs stand, in pixels of the hive.
+// clang-format off
 constexpr std::array<Vec2, frame.number> cellPos{{
-    {268, 590},
-    {438, 687},
-    {606, 786},
-    {609, 590},
-    {439, 492},
-    {267, 393},
-    {780, 492},
-    {610, 394},
-    {436, 295},
-    {611, 197},
+    {268, 590}, {438, 687}, {606, 786}, {609, 590}, {439, 492},
+    {267, 393}, {780, 492}, {610, 394}, {436, 295}, {611, 197},
 }};
+// clang-format on
 
 constexpr int foregroundZ = 60;
 constexpr int hiveZ = 5;

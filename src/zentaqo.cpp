@@ -62,6 +62,7 @@ void runFrames(Engine& engine, Window& window) {
 }
 
 void play(const Options& options) {
+    returnFreedPictures();
     Window window(GameApplication::viewRequest, options.window);
     SdlMedia media;
     SdlAudio audio;

@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <random>
@@ -24,6 +25,12 @@ LocalDate localDate() {
 
 std::function<std::uint32_t()> unseededRandom() {
     return std::mt19937(std::random_device{}());
+}
+
+void returnFreedPictures() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 }  // namespace zentaqo

@@ -9,7 +9,7 @@ namespace zentaqo::bake {
 namespace {
 
 constexpr int longestSide = 4096;  // what any phone can load
-constexpr int gap = 2;             // keeps filtering from reaching into a neighbour
+constexpr int gap = 8;             // keeps filtering, also of a picture shown small, out of a neighbour
 
 struct Layout {
     std::vector<stbrp_rect> places;

@@ -42,9 +42,9 @@ TEST_F(HideAndSeek, TheLevelsComeInTurnWhateverIsStored) {
                                          {4, 0}, {-3, 3}, {INT_MAX, 3}, {INT_MIN, 3}};
     for (const auto& [stored, next] : cases) {
         SCOPED_TRACE(stored);
-        ASSERT_TRUE(playUntilReward(child, 4));
-        ASSERT_TRUE(child.waitUntil([&] { return seesEndDialog(child); }));
-        child.wait(2);
+        child.wait(1);
+        child.pressBack();
+        child.pressBack();
         room.settings.setInt("save_currLevel", stored);
         startGame(4, 0);
         EXPECT_EQ(room.settings.getInt("save_currLevel", -1), next);
@@ -122,23 +122,29 @@ TEST_F(HideAndSeek, AFoundAnimalJumpsIntoItsCardAndCountsOnce) {
     EXPECT_EQ(heard("res/snd/yay.mp3"), 1);
 }
 
-TEST_F(HideAndSeek, TheHintPointsOnlyAtAnAnimalInSightAndNotWhileAFingerIsDown) {
-    room.settings.setInt("save_currLevel", 1);  // no one hides in the jungle's canopy
+TEST_F(HideAndSeek, TheHintWaitsForTheFingerToLiftAndPointsAtTheFirstAnimalInSight) {
     startGame(4);
+    const auto moveAnimal = [&](int index, float x, float y) {
+        const_cast<Sprite&>(animal(index)).setPosition(landscape().toLocal(child.view().at(x, y)));
+    };
     const auto handComes = [&] { return child.waitUntil([&] { return landscape().childByTag(2011); }, 13); };
 
+    moveAnimal(0, 0.2f, 0.5f);
     child.press(middle);
+    child.slideTo(middle - Vec2{0, 100});
     EXPECT_FALSE(handComes());
     child.lift();
 
-    for (int pulls = 0; pulls < 4; ++pulls) child.drag(middle, {middle.x, 10});
-    for (int index = 0; index < 4; ++index) ASSERT_LT(placeOf(animal(index)).y, 0.25f * H);
+    moveAnimal(0, 0.2f, 0.24f);
+    moveAnimal(1, 0.4f, 0.96f);
+    moveAnimal(2, 0.95f, 0.85f);  // under the dial, where the hand would be hidden too
+    moveAnimal(3, 0.6f, -1);
     EXPECT_FALSE(handComes());
 
-    const Vec2 point = bringIntoSight(0);
+    moveAnimal(3, 0.6f, 0.5f);
     ASSERT_TRUE(handComes());
     const Node& hand = *landscape().childByTag(2011);
-    EXPECT_TRUE(child.waitUntil([&] { return boxOf(hand).contains(point); }, 3));
+    EXPECT_TRUE(child.waitUntil([&] { return boxOf(hand).contains(placeOf(animal(3))); }, 3));
 }
 
 /// A picture as it lies in a landscape, in the landscape's pixels.

@@ -158,10 +158,13 @@ void Count4Scene::hint() {
     if (activeTouch) return;
     for (int index = 0; index < target; ++index) {
         const Sprite* animal = hiddenAnimal(index);
-        if (!animal) continue;
-        const float screenY = gameLayer.toWorld(animal->position()).y;
-        if (screenY > 0.25f * H && screenY < 0.95f * H) return showHand(animal->position());
+        if (animal && isInSight(*animal)) return showHand(animal->position());
     }
+}
+
+bool Count4Scene::isInSight(const Sprite& animal) const {
+    const Vec2 point = gameLayer.toWorld(animal.position());
+    return point.y > 0.25f * H && point.y < 0.95f * H && !dialBox().contains(point);
 }
 
 bool Count4Scene::onTouchBegan(const Touch& /*touch*/) {

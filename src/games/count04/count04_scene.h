@@ -25,6 +25,7 @@ private:
     void createNewGame() override;
     void raiseQuestBar();
     void hint() override;
+    bool isInSight(const Sprite& animal) const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

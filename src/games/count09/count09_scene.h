@@ -1,7 +1,10 @@
-// Game 9: nine animals jump through a gateway.
+// Game 9: the gate breaks, and nine animals, tapped one by one, jump through the gateway.
 #pragma once
 
+#include <vector>
+
 #include "countscene/count_base_scene.h"
+#include "engine/skeleton/skeleton_node.h"
 
 namespace zentaqo {
 
@@ -10,7 +13,20 @@ public:
     Count9Scene();
 
 private:
-    void onTouchEnded(const Touch& /*touch*/) override { countOne(); }  // placeholder: the template play
+    void createNewGame() override;
+    void onTouchEnded(const Touch& touch) override;
+    void hint() override;
+    void rewardBegins() override;
+
+    void breakGate();
+    void createItem();
+    void letThrough();
+
+    /// The point above the animal's feet at this share of its height.
+    Vec2 onAnimal(float heightShare) const;
+
+    Handle<SkeletonNode> animal;  ///< the newest
+    std::vector<Handle<SkeletonNode>> animals;
 };
 
 }  // namespace zentaqo

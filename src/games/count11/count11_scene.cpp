@@ -1,5 +1,11 @@
 #include "games/count11/count11_scene.h"
 
+#include <algorithm>
+
+#include "app/game_application.h"
+#include "engine/actions.h"
+#include "engine/random.h"
+
 namespace zentaqo {
 namespace {
 
@@ -11,8 +17,193 @@ constexpr CountConfig frame{
     .intro = {.never = IntroVehicle::Airplane, .tractor = {.z = 2, .extraExit = 0.1f}},
 };
 
+constexpr int treeZ = 5;
+constexpr int beeInHiveZ = 10;
+constexpr int hiveZ = 15;
+constexpr Place bubblePlace{.z = 18, .tag = 2};
+constexpr Place wantedPicturePlace{.z = 1, .tag = 1};
+constexpr int frontRowZ = 20;
+constexpr int beeFlyingZ = 25;
+constexpr int sparkleZ = 100;
+
+constexpr int firstFlowerTag = 200;
+constexpr int columns = 4;
+constexpr int visited = -1;
+
 }  // namespace
 
-Count11Scene::Count11Scene() : CountBaseScene(frame) {}
+Count11Scene::Count11Scene() : CountBaseScene(frame) {
+    auto& tree = gameLayer.add<Sprite>({treeZ}, "res/game/bee/bee_top.png");
+    treeScale = tree.scaleToFit({0.7f * W, 0.95f * H});
+    tree.setScale(treeScale);
+    tree.setPosition(Vec2{W, H} - tree.boundingBox().size().at(0.5f, 0.5f));
+    hivePos = tree.toWorld({907.5f, 919});
+    beeScale = 0.3f * treeScale;
+
+    auto& hive = gameLayer.add<Sprite>({hiveZ}, "res/game/bee/bee_hive.png");
+    hive.setScale(treeScale);
+    hive.setPosition(hivePos);
+
+    bubble = gameLayer.add<Sprite>(bubblePlace, "res/game/bee/quiz.png");
+    bubble->setAnchor({1, 0});
+    bubble->setScale(0);
+    bubble->setPosition(tree.toWorld({725, 980}));
+
+    preload("res/game/bee/");
+    preload("res/anim/items/bee");
+}
+
+void Count11Scene::createNewGame() {
+    const auto build = [this] {
+        plantFlowers();
+        chooseWanted();
+        openBubble();
+        createBee();
+    };
+    run(after(0.5f, build, delay(1.5f), enableTouch()));
+}
+
+// The flowers
+
+void Count11Scene::plantFlowers() {
+    const float cell = std::min(0.7f * safeArea.width / columns, 0.3f * H);
+    const float gap = (0.8f * safeArea.width - columns * cell) / (columns + 1);
+
+    flowerKinds = randomDistinct(target, Flower::kindCount);
+    for (int i = 0; i < target; ++i) {
+        const int row = i / columns;
+        const float column = static_cast<float>(i % columns) + (row % 2 == 0 ? 0.5f : 0);
+        const int z = frontRowZ - row;
+
+        auto& flower = gameLayer.add<Flower>({.z = z, .tag = firstFlowerTag + i}, flowerKinds[i]);
+        const float scale = flower.scaleForHeight(cell);
+        flower.setPosition(
+            {safeArea.x + gap + cell / 2 + column * (cell + gap), 0.15f * cell + 0.17f * H * row});
+        flower.setScale(0);
+        flower.run(after(0.5f, scaleTo(0.5f, scale)));
+
+        auto& soil = gameLayer.add<Sprite>({z - 1}, "res/game/bee/soil.png");
+        auto& soilFront = gameLayer.add<Sprite>({z + 1}, "res/game/bee/soils.png");
+        for (Sprite* mound : {&soil, &soilFront}) {
+            mound->setPosition(flower.position() - Vec2{0, 0.25f * scale * soil.contentSize().height});
+            mound->setScale(0);
+            mound->run(scaleTo(0.5f, scale));
+        }
+    }
+}
+
+Flower& Count11Scene::flowerAt(int index) const {
+    return *gameLayer.childByTag<Flower>(firstFlowerTag + index);
+}
+
+void Count11Scene::onFreeTouchEnded(const Touch& touch) {
+    int index = 0;
+    while (index < target && !flowerAt(index).isHitBy(touch.location)) ++index;
+    if (index == target) return;
+
+    touchEnabled = false;
+    if (flowerKinds[index] == targetKind) {
+        flowerKinds[index] = visited;
+        visit(flowerAt(index));
+    } else {
+        flowerAt(index).refuse();
+        GameApplication::playSound("res/snd/pop.mp3");
+        run(after(0.1f, enableTouch()));
+    }
+}
+
+void Count11Scene::hint() {
+    const auto wanted = std::ranges::find(flowerKinds, targetKind);
+    if (!touchEnabled || wanted == flowerKinds.end()) return;
+    showHand(flowerAt(static_cast<int>(wanted - flowerKinds.begin())).headPoint());
+}
+
+// The wish
+
+void Count11Scene::chooseWanted() {
+    std::vector<int> left = flowerKinds;
+    std::erase(left, visited);
+    if (!left.empty()) targetKind = randomOf(left);
+}
+
+void Count11Scene::openBubble() {
+    bubble->run(after(1, easeBackOut(scaleTo(0.5f, treeScale))));
+    auto& picture = bubble->add<Sprite>(wantedPicturePlace, Flower::smallPicture(targetKind));
+    picture.setScale(picture.scaleForHeight(0.5f * bubble->contentSize().height));
+    picture.setPosition({138, 132});
+}
+
+void Count11Scene::changeBubble() {
+    auto* picture = bubble->childByTag<Sprite>(*wantedPicturePlace.tag);
+    const auto change = [this, picture] { picture->setPicture(Flower::smallPicture(targetKind)); };
+    picture->run(sequence(fadeOut(0.25f), change, fadeIn(0.25f)));
+}
+
+// The bee's round. It is drawn facing left, so mirrored it faces right.
+
+void Count11Scene::createBee() {
+    bee = gameLayer.add<SkeletonNode>({beeInHiveZ}, "res/anim/items/bee.skel");
+    bee->loop("Idle");
+    bee->setScale(beeScale / 2);
+    bee->setPosition(hivePos);
+    bee->run(after(0.5f, [this] { leaveHive(); }));
+}
+
+void Count11Scene::leaveHive() {
+    bee->run(scaleTo(0.5f, beeScale));
+    bee->run(sequence(moveBy(0.5f, {-0.2f * W, 0.05f * H}), [this] { patrol(); }));
+}
+
+void Count11Scene::patrol() {
+    bee->loop("Fly");
+    bee->setZ(beeFlyingZ);
+    const Vec2 start = bee->position();
+    const Vec2 leftEdge{bee->getRealBoundingBox().width / 2, start.y};
+    const auto turn = [this] { bee->setMirrored(!bee->getIsFlipX()); };
+    bee->run(repeatForever(sequence(moveTo(4, leftEdge), turn, moveTo(4, start), turn)));
+    // The first time out, the flowers are still growing.
+    if (counter > 0) touchEnabled = true;
+}
+
+void Count11Scene::visit(const Flower& flower) {
+    stopHint();
+    GameApplication::playSound("res/snd/magic.mp3");
+    const Vec2 head = flower.headPoint();
+    sparkleAt(head, sparkleZ);
+
+    const auto eat = [this] {
+        bee->playOnce("Eat").thenLoop("Idle");
+        GameApplication::playSound("res/snd/eat_banana.mp3");
+    };
+    bee->stopAllActions();
+    bee->setMirrored(head.x >= bee->position().x);
+    bee->run(sequence(moveTo(flightSeconds(bee->position(), head), head), eat, delay(0.5f),
+                      [this] { flyHome(); }));
+}
+
+// The hive is entered from the left, so a bee that is too near it swings out first.
+void Count11Scene::flyHome() {
+    bee->loop("Fly_Full");
+    bee->setMirrored(true);
+
+    const Vec2 start = bee->position();
+    const Vec2 approach{hivePos.x - 1.75f * bee->getRealBoundingBox().width, hivePos.y};
+    const Vec2 via = approach.x < start.x ? approach : start;
+    const float out = flightSeconds(start, via);
+    const float in = flightSeconds(via, hivePos);
+
+    const auto count = [this] { countOne(); };
+    bee->run(sequence(moveTo(out, via), moveTo(in, hivePos)));
+    bee->run(after(std::max(out + in - 0.3f, 0.1f), [this] { bee->setZ(beeInHiveZ); }));
+    bee->run(sequence(scaleTo(out + in, beeScale / 2), count, delay(0.5f), [this] { comeBack(); }));
+}
+
+void Count11Scene::comeBack() {
+    bee->loop("Idle");
+    bee->setMirrored(false);
+    leaveHive();
+    chooseWanted();
+    changeBubble();
+}
 
 }  // namespace zentaqo

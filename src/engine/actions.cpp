@@ -43,6 +43,7 @@ public:
     std::optional<double> advance(double seconds, const bool& stopped) override {
         std::optional<double> atRoundStart;
         while (roundsLeft > 0) {
+            if (node.isPaused()) return std::nullopt;  // by the step before
             if (!current) current = steps[index].start(node);
             const auto leftOver = current->advance(seconds, stopped);
             if (!leftOver || stopped) return std::nullopt;

@@ -104,6 +104,16 @@ TEST_F(Actions, PausingHoldsOldAndNewActionsButNotTheChildren) {
     EXPECT_THAT(node.position(), IsAt(5, 5));
 }
 
+TEST_F(Actions, AStepThatPausesItsOwnNodeHoldsTheStepsAfterIt) {
+    node.run(sequence(after(0.05f, [&] { node.pause(); }), count, moveBy(1, {10, 0})));
+    run(1, 0.5f);
+    EXPECT_EQ(steps, 0);
+    node.resume();
+    run(0.5f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_THAT(node.position(), IsAt(5, 0));
+}
+
 TEST_F(Actions, ANodeThatChangesParentKeepsItsActions) {
     Node& basket = scene().add({});
     node.run(sequence([&] { node.moveInto(basket, -1); }, moveBy(1, {10, 0})));

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "countscene/count_base_scene.h"
+#include "engine/sprite.h"
+#include "games/count16/firefly.h"
 
 namespace zentaqo {
 
@@ -10,7 +12,21 @@ public:
     Count16Scene();
 
 private:
-    void onTouchEnded(const Touch& /*touch*/) override { countOne(); }  // placeholder: the template play
+    void createNewGame() override;
+    void hint() override;
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    void addFireflies();
+    void addJar();
+    bool isInTheOpen(Vec2 point) const;
+    void putInJar(Firefly& firefly);
+    void closeJar();
+
+    Handle<Sprite> jar;
+    Handle<Firefly> held;
 };
 
 }  // namespace zentaqo

@@ -1,5 +1,7 @@
 #include "countscene/count_base_scene.h"
 
+#include <algorithm>
+
 #include "app/admob_helper.h"
 #include "app/game_application.h"
 #include "app/languages.h"
@@ -201,6 +203,14 @@ void CountBaseScene::burstToDial(Vec2 from) {
 
 Rect CountBaseScene::dialBox() const {
     return dial ? dial->boundingBox() : Rect{W, H, 0, 0};
+}
+
+bool CountBaseScene::isInTheOpen(Vec2 point) const {
+    const auto isButtonThere = [point](const auto& node) {
+        return dynamic_cast<const Button*>(node.get()) && node->boundingBox().contains(point);
+    };
+    return safeArea.contains(point) && !dialBox().contains(point) &&
+           std::ranges::none_of(children(), isButtonThere);
 }
 
 // The hint

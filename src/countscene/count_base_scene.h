@@ -75,6 +75,8 @@ protected:
     /// Where flights end.
     virtual Vec2 dialCentre() const { return {W - 0.15f * H, 0.85f * H}; }
     Rect dialBox() const;
+    /// Whether the child can see and touch this point of the scene: not under a notch, the dial or a button.
+    bool isInTheOpen(Vec2 point) const;
 
     /// Points are in the space of the hand's parent.
     void showHand(Vec2 from, Vec2 to = {});

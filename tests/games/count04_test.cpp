@@ -138,7 +138,7 @@ TEST_F(HideAndSeek, TheHintWaitsForTheFingerToLiftAndPointsAtTheFirstAnimalInSig
     moveAnimal(0, 0.2f, 0.24f);
     moveAnimal(1, 0.4f, 0.96f);
     moveAnimal(2, 0.95f, 0.85f);  // under the dial, where the hand would be hidden too
-    moveAnimal(3, 0.6f, -1);
+    moveAnimal(3, 0.03f, 0.93f);  // under the home button, which the hand would seem to press
     EXPECT_FALSE(handComes());
 
     moveAnimal(3, 0.6f, 0.5f);

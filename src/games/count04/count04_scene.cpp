@@ -164,7 +164,7 @@ void Count4Scene::hint() {
 
 bool Count4Scene::isInSight(const Sprite& animal) const {
     const Vec2 point = gameLayer.toWorld(animal.position());
-    return point.y > 0.25f * H && point.y < 0.95f * H && !dialBox().contains(point);
+    return point.y > 0.25f * H && point.y < 0.95f * H && isInTheOpen(point);
 }
 
 bool Count4Scene::onTouchBegan(const Touch& /*touch*/) {

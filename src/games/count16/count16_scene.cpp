@@ -7,7 +7,6 @@
 #include "countscene/held_item.h"
 #include "countscene/number_label.h"
 #include "engine/actions.h"
-#include "engine/button.h"
 #include "engine/random.h"
 
 namespace zentaqo {
@@ -83,14 +82,6 @@ void Count16Scene::addJar() {
     jar->setScale(jar->scaleToFit({0.25f * safeArea.width, 0.38f * H}));
     jar->setPosition({safeArea.centre().x, jar->boundingBox().height / 2 + 0.02f * H - 0.4f * H});
     jar->run(easeBackOut(moveBy(0.6f, {0, 0.4f * H})));
-}
-
-bool Count16Scene::isInTheOpen(Vec2 point) const {
-    const auto isButtonThere = [point](const auto& node) {
-        return dynamic_cast<const Button*>(node.get()) && node->boundingBox().contains(point);
-    };
-    return safeArea.contains(point) && !dialBox().contains(point) &&
-           std::ranges::none_of(children(), isButtonThere);
 }
 
 // Catching

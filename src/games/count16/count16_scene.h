@@ -21,7 +21,6 @@ private:
 
     void addFireflies();
     void addJar();
-    bool isInTheOpen(Vec2 point) const;
     void putInJar(Firefly& firefly);
     void closeJar();
 

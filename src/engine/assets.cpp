@@ -105,6 +105,10 @@ void Assets::deliverLoaded() {
     loader->deliverOne();
 }
 
+bool Assets::isLoading() const {
+    return loader->isBusy();
+}
+
 void Assets::finishLoading() {
     loader->finishAll();
 }

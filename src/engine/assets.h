@@ -55,6 +55,7 @@ public:
 
     /// Hands one finished background load over; the engine calls it every frame.
     void deliverLoaded();
+    bool isLoading() const;
     /// Waits for all background loads, which makes a run independent of the worker's pace.
     void finishLoading();
     /// What is asked for from now on belongs to a new scene.

@@ -28,6 +28,7 @@ public:
     std::optional<PreparedImage> take(const std::filesystem::path& file);
     void deliverOne();
     void finishAll();
+    bool isBusy() const { return !undelivered.empty(); }
 
 private:
     struct Job {

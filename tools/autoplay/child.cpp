@@ -102,8 +102,7 @@ void Child::putFinger(TouchId finger, Vec2 point) {
 
 void Child::press(Vec2 point, TouchId finger) {
     putFinger(finger, point);
-    room.engine.touchBegan(finger, point);
-    room.step();
+    room.step([&] { room.engine.touchBegan(finger, point); });
 }
 
 void Child::slideTo(Vec2 point, float seconds, TouchId finger) {
@@ -111,19 +110,16 @@ void Child::slideTo(Vec2 point, float seconds, TouchId finger) {
     for (int framesLeft = std::max(1, static_cast<int>(seconds / room.frameSeconds)), frames = framesLeft;
          framesLeft-- > 0;) {
         putFinger(finger, point + (from - point) * (static_cast<float>(framesLeft) / frames));
-        room.engine.touchMoved(finger, fingers[finger]);
-        room.step();
+        room.step([&] { room.engine.touchMoved(finger, fingers[finger]); });
     }
 }
 
 void Child::lift(TouchId finger) {
-    room.engine.touchEnded(finger, fingers.at(finger));
-    room.step();
+    room.step([&] { room.engine.touchEnded(finger, fingers.at(finger)); });
 }
 
 void Child::pressBack() {
-    room.engine.keyReleased(Key::Back);
-    room.step();
+    room.step([&] { room.engine.keyReleased(Key::Back); });
 }
 
 void Child::wait(float seconds) {

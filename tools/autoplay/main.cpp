@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/languages.h"
+#include "autoplay/bench_command.h"
 #include "autoplay/play_command.h"
 
 namespace zentaqo {
@@ -36,6 +37,14 @@ int run(int argc, char** argv) {
     playing.add_option("--shots", play.shots, "Save pictures of each play in this folder");
     addRoomOptions(playing, play.room);
     playing.callback([&] { good = play.run(); });
+
+    BenchCommand bench;
+    CLI::App& timing = *app.add_subcommand("bench", "Time the games through the real renderer");
+    timing.add_option("--game", bench.game, "The number to time")->check(CLI::Range(1, gameCount));
+    timing.add_option("--rounds", bench.rounds, "How often to play them (2)")->check(CLI::PositiveNumber);
+    timing.add_flag("--cpu", bench.cpuTime, "Count processor time, for a machine that is busy otherwise");
+    addRoomOptions(timing, bench.room);
+    timing.callback([&] { good = bench.run(); });
 
     CLI11_PARSE(app, argc, argv);
     return good ? 0 : 1;

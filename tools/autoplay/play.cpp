@@ -14,6 +14,10 @@ namespace {
 constexpr float fadeSeconds = 0.55f;
 constexpr float longestPlay = 900;
 
+std::string sceneName(int number) {
+    return concat("Count", number, "Scene");
+}
+
 bool tapOn(Child& child, const std::string& picture) {
     const auto target = child.sprite(picture);
     if (target) child.tap(centreOf(*target));
@@ -69,6 +73,7 @@ std::vector<std::string> faultsOfFinishedPlay(Playroom& room, const Child& child
     if (!room.audio.loops.empty()) faults.emplace_back("a sound still loops");
     if (child.touchesOffScreen() > 0) faults.emplace_back("touched off the screen");
     for (const std::string& name : room.engine.assets().missing()) faults.push_back("missing " + name);
+    for (const std::string& file : room.decodedLate) faults.push_back("not preloaded: " + file);
     return faults;
 }
 
@@ -80,14 +85,20 @@ bool waitForScreen(Child& child, const std::string& name) {
     return true;
 }
 
-bool openGame(Child& child, int number) {
+bool openGrid(Child& child) {
     if (seesEndDialog(child)) {
         tapOn(child, "res/menu/btn_menu");
     } else if (child.scene().name() != "CountMenuScene") {
         if (waitForScreen(child, "MainMenuScene")) tapOn(child, "res/menu/btn_play");
     }
-    return waitForScreen(child, "CountMenuScene") && tapOn(child, concat("nums_", number, ".png")) &&
-           child.scene().name() == concat("Count", number, "Scene");
+    return waitForScreen(child, "CountMenuScene");
+}
+
+bool openGame(Child& child, int number) {
+    const bool isNext = seesEndDialog(child) && child.scene().name() == sceneName(number - 1);
+    const bool tapped = isNext ? tapOn(child, "res/menu/btn_next")
+                               : openGrid(child) && tapOn(child, concat("nums_", number, ".png"));
+    return tapped && child.scene().name() == sceneName(number);
 }
 
 bool waitForPlay(Child& child) {
@@ -117,6 +128,7 @@ std::vector<std::string> playGame(Playroom& room, int number, const Photographer
     Child child(room);
     if (!openGame(child, number)) return {"the game did not open"};
     room.audio.played.clear();
+    room.decodedLate.clear();
 
     const auto usualWatcher = room.afterFrame;
     if (photograph) {

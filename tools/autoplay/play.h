@@ -12,7 +12,9 @@ namespace zentaqo {
 
 /// False, here and below, when it does not get there.
 bool waitForScreen(Child& child, const std::string& name);
-/// From the splash, the main menu, the grid or an end dialog. Returns as the fade to the game starts.
+/// From the splash, the main menu, the grid or an end dialog.
+bool openGrid(Child& child);
+/// From the same places, by the shortest way. Returns as the fade to the game starts.
 bool openGame(Child& child, int number);
 /// Through the intro. Returns in the frame in which the play starts.
 bool waitForPlay(Child& child);

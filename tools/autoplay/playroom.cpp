@@ -24,17 +24,21 @@ std::filesystem::path bakedAssets() {
 }
 
 Playroom::Playroom(const PlayroomOptions& options)
-    : audio(options.assets),
+    : audio(options.assets, options.speaker),
       engine({.view = viewFor(options),
               .assetRoot = options.assets,
               .renderer = options.renderer ? *options.renderer : nullRenderer,
               .media = media,
               .audio = audio,
-              .settings = settings,
+              .settings = options.settings ? *options.settings : settings,
               .host = host,
               .deviceLanguage = options.deviceLanguage,
               .today = [this] { return today; },
-              .random = std::mt19937(options.seed)}) {}
+              .random = std::mt19937(options.seed)}),
+      runFrame([this](const auto& work) {
+          engine.assets().finishLoading();
+          work();
+      }) {}
 
 void Playroom::launch() {
     launch(allScreens());
@@ -44,9 +48,13 @@ void Playroom::launch(Routes routes) {
     engine.launch(std::make_unique<GameApplication>(std::move(routes)));
 }
 
-void Playroom::step() {
-    engine.assets().finishLoading();
-    engine.step(frameSeconds);
+void Playroom::step(const std::function<void()>& input) {
+    runFrame([&] {
+        media.onMainThread.clear();
+        input();
+        engine.step(frameSeconds);
+    });
+    if (!engine.isFading()) decodedLate.insert(media.onMainThread.begin(), media.onMainThread.end());
     clock += frameSeconds;
     afterFrame();
 }

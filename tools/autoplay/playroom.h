@@ -7,8 +7,8 @@
 
 #include "app/routes.h"
 #include "autoplay/scripted_services.h"
+#include "autoplay/watched_media.h"
 #include "engine/engine.h"
-#include "platform/sdl_media.h"
 
 namespace zentaqo {
 
@@ -22,6 +22,8 @@ struct PlayroomOptions {
     std::string deviceLanguage = "en";
     std::filesystem::path assets = bakedAssets();
     Renderer* renderer = nullptr;  ///< none: nothing is drawn
+    Audio* speaker = nullptr;      ///< none: sounds are only recorded
+    Settings* settings = nullptr;  ///< none: the playroom's own
 };
 
 class Playroom {
@@ -31,14 +33,14 @@ public:
     /// Set the settings, the host and the date up first.
     void launch();
     void launch(Routes routes);
-    /// One frame of `frameSeconds`.
-    void step();
+    /// One frame of `frameSeconds`, which begins with `input`.
+    void step(const std::function<void()>& input = [] {});
 
     /// The numbers spoken so far, oldest first.
     std::vector<int> spokenNumbers() const;
 
     NullRenderer nullRenderer;
-    SdlMedia media;
+    WatchedMedia media;
     RecordingAudio audio;
     MemorySettings settings;
     ScriptedHost host;
@@ -48,6 +50,10 @@ public:
     float frameSeconds = 1 / 60.f;
     double clock = 0;  ///< game time since the launch
     std::function<void()> afterFrame = [] {};
+    /// Runs the game's work of a frame. Unless it is replaced, background loads take no game time.
+    std::function<void(const std::function<void()>& work)> runFrame;
+    /// Pictures decoded in a frame that no fade hides, where the child would see the game halt.
+    std::set<std::string> decodedLate;
 };
 
 }  // namespace zentaqo

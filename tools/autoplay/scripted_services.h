@@ -21,17 +21,25 @@ public:
 
 class RecordingAudio final : public Audio {
 public:
-    explicit RecordingAudio(const std::filesystem::path& assetRoot)
-        : rootLength((assetRoot / "").native().size()) {}
+    /// Everything is passed on to the speaker, if there is one.
+    explicit RecordingAudio(const std::filesystem::path& assetRoot, Audio* speaker = nullptr)
+        : rootLength((assetRoot / "").native().size()), speaker(speaker) {}
 
-    void preload(const std::filesystem::path& /*file*/) override {}
+    void preload(const std::filesystem::path& file) override {
+        if (speaker) speaker->preload(file);
+    }
     SoundId play(const std::filesystem::path& file, Playback playback) override {
         played.push_back(file.string().substr(rootLength));
         if (playback == Playback::Looped) loops.insert(nextId);
+        speakerIds.push_back(speaker ? speaker->play(file, playback) : noSound);
         return nextId++;
     }
-    void stop(SoundId id) override { loops.erase(id); }
+    void stop(SoundId id) override {
+        if (speaker && id != noSound) speaker->stop(speakerIds.at(id));
+        loops.erase(id);
+    }
     void stopAll() override {
+        if (speaker) speaker->stopAll();
         loops.clear();
         ++timesAllStopped;
     }
@@ -46,6 +54,8 @@ public:
 
 private:
     std::size_t rootLength;
+    Audio* speaker;
+    std::vector<SoundId> speakerIds;  ///< by our own ids
     SoundId nextId = 0;
 };
 

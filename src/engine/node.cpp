@@ -79,6 +79,11 @@ void Node::setZ(int z) {
     if (parent_) parent_->sortChildren();
 }
 
+Vec2 Node::ahead(float length) const {
+    const float heading = toRadians(rotation_);
+    return position_ + Vec2{std::sin(heading), std::cos(heading)} * length;
+}
+
 float Node::scaleForHeight(float height) const {
     return ratio(height, contentSize_.height);
 }

@@ -69,6 +69,8 @@ public:
     void setScale(Vec2 scale) { scale_ = scale; }
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
+    /// The point in the parent's space that lies `length` from the position, the way the node's top points.
+    Vec2 ahead(float length) const;
     /// The point, in fractions of the content size, that stands on the position.
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }

@@ -128,6 +128,15 @@ TEST_F(SkeletonNodeTest, DrawsOnlyTheKeptPartOfAPictureUnderTintAndOpacity) {
         << "the linked flag with its own picture, and not the card that has faded";
 }
 
+TEST_F(SkeletonNodeTest, AConfinedTintSparesTheOtherSlotsButOpacityDoesNot) {
+    node.setColor({255, 0, 255});
+    node.setOpacity(128);
+    node.confineTintTo("cloth");
+    EXPECT_EQ(drawn().at(0).color, (Color{128, 128, 128, 128}));
+    node.confineTintTo("card");
+    EXPECT_EQ(drawn().at(0).color, (Color{128, 0, 128, 128}));
+}
+
 TEST_F(SkeletonNodeTest, UnknownNamesDoNothingAndAreNoted) {
     node.loop("Idle").playOnce("Jump").setSkin("gold");
     node.clearAttachment("hat");

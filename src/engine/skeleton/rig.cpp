@@ -1,5 +1,7 @@
 #include "engine/skeleton/rig.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/skeleton/skeleton_file.h"
@@ -71,12 +73,15 @@ std::shared_ptr<const Rig> Rig::read(Assets& assets, const std::string& file) {
     return rig;
 }
 
-void Rig::draw(const Pose& pose, Color tint, const Transform& toWorld, DrawList& list) const {
+void Rig::draw(const Pose& pose, Color tint, std::span<const int> tintedSlots, const Transform& toWorld,
+               DrawList& list) const {
     for (const int slot : pose.drawOrder()) {
         const Pose::Slot& state = pose.slot(slot);
         if (!state.attachment) continue;
         const Attachment& attachment = data_.slots[slot].attachments[*state.attachment];
-        const Color color = (tint * state.color * attachment.color).premultiplied();
+        const bool isTinted = tintedSlots.empty() || std::ranges::count(tintedSlots, slot) > 0;
+        const Color slotTint = isTinted ? tint : white.withAlpha(tint.a);
+        const Color color = (slotTint * state.color * attachment.color).premultiplied();
         if (color.a == 0) continue;
         if (state.swappedPicture) {
             drawSlot(pose, slot, attachment, Patch(*state.swappedPicture), color, toWorld, list);

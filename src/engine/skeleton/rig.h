@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
     static std::shared_ptr<const Rig> load(Assets& assets, const std::string& file);
 
     const SkeletonData& data() const { return data_; }
-    /// `tint` is not premultiplied.
-    void draw(const Pose& pose, Color tint, const Transform& toWorld, DrawList& list) const;
+    /// `tint` is not premultiplied. If there are `tintedSlots`, the others take only its alpha.
+    void draw(const Pose& pose, Color tint, std::span<const int> tintedSlots, const Transform& toWorld,
+              DrawList& list) const;
 
 private:
     /// Where an attachment's picture lies in its texture.

@@ -31,6 +31,7 @@ struct SkeletonNode::Skeleton {
     const SkeletonData& data = rig->data();
     Pose pose{data};
     AnimationQueue queue{pose};
+    std::vector<int> tintedSlots;
 };
 
 SkeletonNode::SkeletonNode(std::string file, const std::string& skin)
@@ -145,6 +146,10 @@ void SkeletonNode::swapPicture(const std::string& slot, const SpriteFrame& pictu
     if (const auto index = skeleton->slot(slot)) skeleton->pose.swapPicture(*index, picture);
 }
 
+void SkeletonNode::confineTintTo(const std::string& slot) {
+    if (const auto index = skeleton->slot(slot)) skeleton->tintedSlots.push_back(*index);
+}
+
 void SkeletonNode::setMirrored(bool mirrored) {
     const auto root = skeleton->bone("root");
     if (!root) return;
@@ -155,7 +160,7 @@ void SkeletonNode::setMirrored(bool mirrored) {
 
 void SkeletonNode::draw(DrawList& list, const Transform& toWorld) const {
     const Color tint = color().withAlpha(shade().a);
-    skeleton->rig->draw(skeleton->pose, tint, toWorld, list);
+    skeleton->rig->draw(skeleton->pose, tint, skeleton->tintedSlots, toWorld, list);
 }
 
 }  // namespace zentaqo

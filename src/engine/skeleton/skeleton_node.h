@@ -59,6 +59,8 @@ public:
     void clearAttachment(const std::string& slot);
     /// The slot's attachment keeps its shape and shows `picture`, until it is keyed or the skin changes.
     void swapPicture(const std::string& slot, const SpriteFrame& picture);
+    /// From the first call on, the node's colour tints only the slots named so.
+    void confineTintTo(const std::string& slot);
     /// Mirrors the bone "root", which leaves the node's children as they are, and records it in the flip
     /// flag.
     void setMirrored(bool mirrored);

@@ -1,0 +1,60 @@
+#include "games/count12/scatter.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+
+namespace zentaqo {
+namespace {
+
+constexpr int margin = 2;         // cells
+constexpr int dialClearance = 4;  // cells
+constexpr int triesPerSpacing = 501;
+constexpr int attempts = 10;
+
+std::vector<int> freeColumns(int cols) {
+    std::vector<int> columns;
+    for (int column = margin; column < cols - margin; ++column) {
+        if (std::abs(column - cols / 2) > 1) columns.push_back(column);
+    }
+    if (columns.empty()) columns.push_back(0);
+    return columns;
+}
+
+/// Starts with items four cells apart, and asks for half a cell less whenever its tries run out.
+std::vector<Vec2> tryToScatter(const SnakeGrid& grid, int count, Vec2 dialCentre, int leastSpacing) {
+    const std::vector<int> columns = freeColumns(grid.cols);
+    std::vector<Vec2> points;
+    for (int halfCells = 8; halfCells >= 2 * leastSpacing; --halfCells) {
+        const float spacing = 0.5f * static_cast<float>(halfCells) * grid.cellW;
+        for (int tries = 0; tries < triesPerSpacing && std::ssize(points) < count; ++tries) {
+            const int column = randomOf(columns);
+            const Vec2 point = grid.centreOf(column, margin + randomBelow(SnakeGrid::rows - 2 * margin));
+            const auto isTooNear = [&](Vec2 other) { return distance(point, other) < spacing; };
+            if (distance(point, dialCentre) < dialClearance * grid.cellH) continue;
+            if (std::ranges::none_of(points, isTooNear)) points.push_back(point);
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+SnakeGrid::SnakeGrid(Size view)
+    : cellH(view.height / rows),
+      cols(std::max(1, static_cast<int>(std::floor(view.width) / cellH))),
+      cellW(view.width / static_cast<float>(cols)) {}
+
+Vec2 SnakeGrid::centreOf(int column, int row) const {
+    return {(static_cast<float>(column) + 0.5f) * cellW, (static_cast<float>(row) + 0.5f) * cellH};
+}
+
+std::vector<Vec2> scatterItems(const SnakeGrid& grid, int count, Vec2 dialCentre) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        auto points = tryToScatter(grid, count, dialCentre, 2);
+        if (std::ssize(points) == count) return points;
+    }
+    return tryToScatter(grid, count, dialCentre, 0);  // a view so narrow that the items must overlap
+}
+
+}  // namespace zentaqo

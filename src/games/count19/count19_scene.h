@@ -1,7 +1,11 @@
-// Game 19: nineteen crawling ladybugs are tapped.
+// Game 19: ladybugs crawl across the screen, more and more often, and nineteen of them are tapped.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "countscene/count_base_scene.h"
+#include "engine/skeleton/skeleton_node.h"
 
 namespace zentaqo {
 
@@ -10,7 +14,26 @@ public:
     Count19Scene();
 
 private:
-    void onTouchEnded(const Touch& /*touch*/) override { countOne(); }  // placeholder: the template play
+    static constexpr float startSpawnInterval = 1.5f;
+    static constexpr float minSpawnInterval = 0.7f;
+
+    void createNewGame() override;
+    void update(float seconds) override;
+    void createBug();
+    Vec2 pointBeyond(int edge) const;
+    void removeBug(SkeletonNode& bug);
+    SkeletonNode* newestBug(const std::function<bool(const SkeletonNode&)>& matches) const;
+    void hint() override;
+
+    /// No finger is followed, so that each of several can tap.
+    bool onTouchBegan(const Touch& /*touch*/) override { return false; }
+    void onFreeTouchEnded(const Touch& touch) override;
+    void tapBug(SkeletonNode& bug);
+    void burst(const Node& bug);
+
+    float spawnTimer = 0;
+    float spawnInterval = startSpawnInterval;
+    std::vector<SkeletonNode*> bugs;  ///< those that crawl, the newest last
 };
 
 }  // namespace zentaqo

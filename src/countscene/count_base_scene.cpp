@@ -60,6 +60,12 @@ Sprite* CountBaseScene::addBackground() {
     return &picture;
 }
 
+void CountBaseScene::addForeground(int z, const std::string& picture) {
+    auto& foreground = add<Sprite>({z}, picture);
+    foreground.setScale(background->scale());
+    foreground.setPosition(background->position());
+}
+
 Button* CountBaseScene::addButtons() {
     auto& home = addHomeButton(homePlace, "res/menu/btn_menu.png");
     home.setOpacity(0);

@@ -43,7 +43,6 @@ constexpr std::array<Vec2, plates> foodPos{{
 constexpr Place monsterPlace{.z = 9, .tag = 1};
 constexpr Place tablePlace{.z = 10};
 constexpr Place bubblePlace{.z = 18, .tag = 2};
-constexpr Place wishPlace{.z = 1, .tag = 1};
 constexpr int foodZ = 20;
 constexpr TagRange foodTags{.first = 10, .count = plates};
 constexpr int firstEatenTag = 30;
@@ -105,10 +104,9 @@ void Count8Scene::sinkMonster() {
 }
 
 void Count8Scene::growBubble() {
-    bubble = gameLayer.add<Sprite>(bubblePlace, bubblePicture);
-    bubble->setScale(0);
+    bubble = gameLayer.add<WishBubble>(bubblePlace, bubblePicture);
     bubble->setPosition(monster->getRealBoundingBox().at(1, 0.85f) + Vec2{0, H});
-    bubble->run(after(0.65f, easeBackOut(scaleTo(0.5f, bubble->scaleForHeight(0.2f * H)))));
+    bubble->openAfter(0.65f, bubble->scaleForHeight(0.2f * H));
 }
 
 void Count8Scene::serveFoods(const Sprite& table) {
@@ -124,9 +122,7 @@ void Count8Scene::serveFoods(const Sprite& table) {
 
 void Count8Scene::askForFirstFood() {
     wantedFood = randomOf(foods);
-    wish = bubble->add<Sprite>(wishPlace, foodPicture(wantedFood));
-    wish->setScale(wish->scaleForHeight(0.6f * bubble->contentSize().height));
-    wish->setPosition({200, 190});
+    bubble->showWish(foodPicture(wantedFood), {200, 190}, 0.6f);
 }
 
 std::string Count8Scene::foodPicture(int variant) const {
@@ -183,8 +179,7 @@ void Count8Scene::askForNextFood() {
     do {
         wantedFood = randomOf(foods);
     } while (wantedFood == eaten);
-    const auto showWanted = [this] { wish->setPicture(foodPicture(wantedFood)); };
-    wish->run(sequence(fadeOut(0.25f), showWanted, fadeIn(0.25f)));
+    bubble->changeWish(foodPicture(wantedFood));
 }
 
 void Count8Scene::targetReached() {

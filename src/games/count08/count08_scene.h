@@ -6,6 +6,7 @@
 
 #include "countscene/count_base_scene.h"
 #include "countscene/held_item.h"
+#include "countscene/wish_bubble.h"
 #include "games/count08/monster.h"
 
 namespace zentaqo {
@@ -46,8 +47,7 @@ private:
     int wantedFood = 0;
     std::optional<HeldItem> held;
     Handle<Monster> monster;
-    Handle<Sprite> bubble;
-    Handle<Sprite> wish;  ///< the wanted food's picture in the bubble
+    Handle<WishBubble> bubble;
 };
 
 }  // namespace zentaqo

@@ -70,9 +70,7 @@ Action footsteps(int count) {
 }  // namespace
 
 Count9Scene::Count9Scene() : CountBaseScene(frame) {
-    auto& foreground = add<Sprite>({foregroundZ}, "res/bg/bg_8u.png");
-    foreground.setScale(background->scale());
-    foreground.setPosition(background->position());
+    addForeground(foregroundZ, "res/bg/bg_8u.png");
 
     auto& gate = add<Sprite>(gatePlace, "res/bg/bg_8s.png");
     gate.setScale(background->scale());

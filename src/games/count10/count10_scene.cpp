@@ -47,9 +47,7 @@ void slideIn(Node& node, float offsetX) {
 }  // namespace
 
 Count10Scene::Count10Scene() : CountBaseScene(frame) {
-    auto& foreground = add<Sprite>({foregroundZ}, "res/bg/bg_10s.png");
-    foreground.setScale(background->scale());
-    foreground.setPosition(background->position());
+    addForeground(foregroundZ, "res/bg/bg_10s.png");
     for (const char* prefix : {"res/game/bear/", slideSound, drinkSound, missSound}) preload(prefix);
 }
 

@@ -21,7 +21,6 @@ constexpr int treeZ = 5;
 constexpr int beeInHiveZ = 10;
 constexpr int hiveZ = 15;
 constexpr Place bubblePlace{.z = 18, .tag = 2};
-constexpr Place wantedPicturePlace{.z = 1, .tag = 1};
 constexpr int frontRowZ = 20;
 constexpr int beeFlyingZ = 25;
 constexpr int sparkleZ = 100;
@@ -44,9 +43,8 @@ Count11Scene::Count11Scene() : CountBaseScene(frame) {
     hive.setScale(treeScale);
     hive.setPosition(hivePos);
 
-    bubble = gameLayer.add<Sprite>(bubblePlace, "res/game/bee/quiz.png");
+    bubble = gameLayer.add<WishBubble>(bubblePlace, "res/game/bee/quiz.png");
     bubble->setAnchor({1, 0});
-    bubble->setScale(0);
     bubble->setPosition(tree.toWorld({725, 980}));
 
     preload("res/game/bee/");
@@ -57,7 +55,8 @@ void Count11Scene::createNewGame() {
     const auto build = [this] {
         plantFlowers();
         chooseWanted();
-        openBubble();
+        bubble->showWish(Flower::smallPicture(targetKind), {138, 132}, 0.5f);
+        bubble->openAfter(1, treeScale);
         createBee();
     };
     run(after(0.5f, build, delay(1.5f), enableTouch()));
@@ -118,25 +117,10 @@ void Count11Scene::hint() {
     showHand(flowerAt(static_cast<int>(wanted - flowerKinds.begin())).headPoint());
 }
 
-// The wish
-
 void Count11Scene::chooseWanted() {
     std::vector<int> left = flowerKinds;
     std::erase(left, visited);
     if (!left.empty()) targetKind = randomOf(left);
-}
-
-void Count11Scene::openBubble() {
-    bubble->run(after(1, easeBackOut(scaleTo(0.5f, treeScale))));
-    auto& picture = bubble->add<Sprite>(wantedPicturePlace, Flower::smallPicture(targetKind));
-    picture.setScale(picture.scaleForHeight(0.5f * bubble->contentSize().height));
-    picture.setPosition({138, 132});
-}
-
-void Count11Scene::changeBubble() {
-    auto* picture = bubble->childByTag<Sprite>(*wantedPicturePlace.tag);
-    const auto change = [this, picture] { picture->setPicture(Flower::smallPicture(targetKind)); };
-    picture->run(sequence(fadeOut(0.25f), change, fadeIn(0.25f)));
 }
 
 // The bee's round. It is drawn facing left, so mirrored it faces right.
@@ -203,7 +187,7 @@ void Count11Scene::comeBack() {
     bee->setMirrored(false);
     leaveHive();
     chooseWanted();
-    changeBubble();
+    bubble->changeWish(Flower::smallPicture(targetKind));
 }
 
 }  // namespace zentaqo

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "countscene/count_base_scene.h"
+#include "countscene/wish_bubble.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "engine/sprite.h"
 #include "games/count11/flower.h"
 
 namespace zentaqo {
@@ -25,8 +25,6 @@ private:
     void plantFlowers();
     Flower& flowerAt(int index) const;
     void chooseWanted();
-    void openBubble();
-    void changeBubble();
 
     void createBee();
     void leaveHive();
@@ -37,7 +35,7 @@ private:
     /// At the bee's steady pace.
     float flightSeconds(Vec2 from, Vec2 to) const { return 1.5f * distance(from, to) / W; }
 
-    Handle<Sprite> bubble;
+    Handle<WishBubble> bubble;
     Handle<SkeletonNode> bee;
     Vec2 hivePos;
     float treeScale = 0;

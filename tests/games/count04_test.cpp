@@ -187,14 +187,14 @@ TEST_F(HideAndSeek, EveryAnimalPeeksOutOfItsSpot) {
     for (int number = 1; const HidingLevel& level : hidingLevels) {
         std::vector<Layer> scenery{{load("level", number, "_bg_1"), {512, 512}, level.bgLayerZ[1]}};
         for (int index = 0; const SceneryObject& object : level.objects)
-            scenery.push_back({load("level", number, "_", index++), object.centre, object.z});
+            scenery.push_back({load("level", number, "_", index++), object.objectPos, object.objectZ});
 
         for (const HidingSpot& spot : level.spots) {
-            const Image image = load("img/", spot.animal);
-            const float share =
-                shareInSight({image, spot.centre, spot.z, spot.width / image.width, spot.flipX}, scenery);
+            const Image image = load("img/", spot.spotAnimal);
+            const float share = shareInSight(
+                {image, spot.spotPos, spot.spotZ, spot.spotSize / image.width, spot.spotFlipX}, scenery);
             EXPECT_THAT(share, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.92f)))
-                << "the " << spot.animal << " of landscape " << number;
+                << "the " << spot.spotAnimal << " of landscape " << number;
         }
         ++number;
     }

@@ -18,25 +18,23 @@ constexpr CountConfig frame{
     .intro = {.tractor = {.groundY = 0.15f}},
 };
 
-struct Item {
-    const char* name;
-    float scale;
+struct Bite {
     const char* sound;
-    float soundDelay;  ///< from the tap to the first bite or the crack in "Tap_1"
+    float delay;  ///< from the tap to the first bite or the crack in "Tap_1"
 };
 
-constexpr std::array<Item, 3> items{{
-    {"banana", 0.55f, "res/snd/eat_banana.mp3", 0.3f},
-    {"apple", 0.6f, "res/snd/eat_apple.mp3", 0.05f},
-    {"egg", 0.65f, "res/snd/crack.mp3", 0.3f},
-}};
+// By the item's kind
+constexpr std::array itemNames{"banana", "apple", "egg"};
+constexpr std::array itemScales{0.55f, 0.6f, 0.65f};
+constexpr std::array itemBites{Bite{"res/snd/eat_banana.mp3", 0.3f}, Bite{"res/snd/eat_apple.mp3", 0.05f},
+                               Bite{"res/snd/crack.mp3", 0.3f}};
 
 constexpr char itemFolder[] = "res/anim/items/";
 
 }  // namespace
 
 Count1Scene::Count1Scene() : CountBaseScene(frame) {
-    for (const Item& item : items) preload(concat(itemFolder, item.name));
+    for (const char* name : itemNames) preload(concat(itemFolder, name));
 }
 
 void Count1Scene::createNewGame() {
@@ -45,10 +43,11 @@ void Count1Scene::createNewGame() {
 }
 
 void Count1Scene::serveFood() {
-    kind = drawDifferentFromLast("num_1_save", items.size());
-    const Item& item = items.at(kind);
-    food = gameLayer.add<SkeletonNode>({.z = 20, .tag = foodTag}, concat(itemFolder, item.name, ".skel"));
-    food->setScale(food->scaleForHeight(std::min(0.6f * safeArea.width, safeArea.height) * item.scale));
+    kind = drawDifferentFromLast("num_1_save", itemNames.size());
+    food = gameLayer.add<SkeletonNode>({.z = 20, .tag = foodTag},
+                                       concat(itemFolder, itemNames.at(kind), ".skel"));
+    food->setScale(
+        food->scaleForHeight(std::min(0.6f * safeArea.width, safeArea.height) * itemScales.at(kind)));
     food->loop("Idle");
 
     const float height = food->getRealBoundingBox().height;
@@ -66,8 +65,8 @@ void Count1Scene::onFreeTouchEnded(const Touch& touch) {
     stopHint();
     touchEnabled = false;
     food->playOnce("Tap_1");
-    const Item& item = items.at(kind);
-    run(after(item.soundDelay, sound(item.sound), delay(0.2f), [this] { countOne(); }));
+    const Bite& bite = itemBites.at(kind);
+    run(after(bite.delay, sound(bite.sound), delay(0.2f), [this] { countOne(); }));
 }
 
 }  // namespace zentaqo

@@ -4,6 +4,7 @@
 
 #include "app/game_application.h"
 #include "app/settings.h"
+#include "countscene/held_item.h"
 #include "engine/actions.h"
 #include "engine/layers.h"
 #include "engine/random.h"
@@ -101,10 +102,10 @@ void Count4Scene::addLandscape() {
 }
 
 void Count4Scene::addScenery(const SceneryObject& object, int index) {
-    auto& picture = gameLayer.add<Sprite>({object.z}, levelPicture(concat(index)));
+    auto& picture = gameLayer.add<Sprite>({object.objectZ}, levelPicture(concat(index)));
     picture.setScale(bgScale);
-    picture.setPosition(layerPoint(object.centre));
-    if (object.pivot) swayAbout(picture, *object.pivot);
+    picture.setPosition(layerPoint(object.objectPos));
+    if (object.objectPivot) swayAbout(picture, *object.objectPivot);
 }
 
 void Count4Scene::hideAnimals() {
@@ -112,11 +113,11 @@ void Count4Scene::hideAnimals() {
     const std::vector<int> chosenSpots = randomDistinct(target, static_cast<int>(spots.size()));
     for (int index = 0; index < target; ++index) {
         const HidingSpot& spot = spots[chosenSpots[index]];
-        auto& animal = gameLayer.add<Sprite>({spot.z, firstHiddenTag + index},
-                                             concat("res/game/peek/img/", spot.animal, ".png"));
-        animal.setFlippedX(spot.flipX);
-        animal.setScale(animal.scaleForWidth(spot.width * bgScale));
-        animal.setPosition(layerPoint(spot.centre));
+        auto& animal = gameLayer.add<Sprite>({spot.spotZ, firstHiddenTag + index},
+                                             concat("res/game/peek/img/", spot.spotAnimal, ".png"));
+        animal.setFlippedX(spot.spotFlipX);
+        animal.setScale(animal.scaleForWidth(spot.spotSize * bgScale));
+        animal.setPosition(layerPoint(spot.spotPos));
     }
 }
 
@@ -181,11 +182,8 @@ void Count4Scene::onTouchMoved(const Touch& touch) {
 void Count4Scene::onTouchEnded(const Touch& touch) {
     const bool panned = maxDrag > 0.02f * H;
     if (panned) return;
-    const Vec2 point = gameLayer.toLocal(touch.location);
-    for (int index = 0; index < target; ++index) {
-        const Sprite* animal = hiddenAnimal(index);
-        if (animal && animal->boundingBox().contains(point)) return find(index);
-    }
+    if (const auto index = indexAt(gameLayer, {firstHiddenTag, target}, gameLayer.toLocal(touch.location)))
+        find(*index);
 }
 
 void Count4Scene::find(int index) {

@@ -48,7 +48,7 @@ constexpr auto savannaObjects = std::to_array<SceneryObject>({
 constexpr auto savannaSpots = std::to_array<HidingSpot>({
     {"ostrich", {510, 544}, 1, 64},
     {"leopard", {1005, 411}, 1, 204},
-    {.animal = "crocodile", .centre = {216, -32}, .z = 1, .width = 280, .flipX = true},
+    {.spotAnimal = "crocodile", .spotPos = {216, -32}, .spotZ = 1, .spotSize = 280, .spotFlipX = true},
     {"butterfly", {273, 793}, 1, 100},
     {"firefly", {182, 640}, 1, 94},
     {"deer", {2, 499}, 1, 180},

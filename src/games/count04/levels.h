@@ -12,17 +12,18 @@
 namespace zentaqo {
 
 struct SceneryObject {
-    Vec2 centre;
-    int z = 0;
-    std::optional<Vec2> pivot;  ///< it sways about this pixel of its own picture; without one it stands still
+    Vec2 objectPos;  ///< of its centre
+    int objectZ = 0;
+    /// It sways about this pixel of its own picture; without one it stands still.
+    std::optional<Vec2> objectPivot;
 };
 
 struct HidingSpot {
-    std::string_view animal;
-    Vec2 centre;
-    int z = 0;
-    float width = 0;
-    bool flipX = false;
+    std::string_view spotAnimal;
+    Vec2 spotPos;  ///< of the animal's centre
+    int spotZ = 0;
+    float spotSize = 0;  ///< the animal's width
+    bool spotFlipX = false;
 };
 
 struct HidingLevel {

@@ -59,6 +59,19 @@ TEST_F(FishingGame, TheLineStaysOnTheRodAndNoFidgetCutsACastShort) {
     }
 }
 
+TEST_F(FishingGame, AShortCastLastsUntilTheLineIsInEvenWithLongFrames) {
+    startGame(15, 1.1f);
+    for (const float frame : {0.05f, 0.08f, 0.11f, 0.16f, 0.24f}) {
+        SCOPED_TRACE(frame);
+        room.frameSeconds = frame;
+        const int reeled = heard(reelSound);
+        child.tap({rodTip().x, 0.35f * child.view().height});
+        ASSERT_TRUE(waitForLineIn());
+        EXPECT_EQ(heard(reelSound), reeled + 1);
+        child.wait(1);
+    }
+}
+
 TEST_F(FishingGame, TheThrowLeadsATappedFishWhichEndsInTheBucket) {
     startGame(15, 4.5f);
     ASSERT_EQ(fish().size(), 1U);

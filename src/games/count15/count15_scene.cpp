@@ -77,7 +77,7 @@ void Count15Scene::createGirl() {
     girl->setScale(girl->scaleForHeight(0.5f * H));
     girl->loop("Idle");
     girl->setCompletionListener([this](const std::string& animation, bool /*looping*/) {
-        if (animation == castAnimation) endCast();
+        if (animation == castAnimation && !lineOut) endCast();
         if (animation == "Idle" && oneIn(5)) girl->playOnce("Idle_EB").thenLoop("Idle");
     });
 }
@@ -135,6 +135,7 @@ void Count15Scene::swing() {
 
 // The line flies one screen width a second.
 void Count15Scene::throwLine() {
+    lineOut = true;
     castSoundId = GameApplication::playSound("res/snd/rod_go_fast.mp3");
     if (targetFish) {
         if (const Fish* fish = targetFish->get()) aimAheadOf(*fish);
@@ -165,31 +166,33 @@ void Count15Scene::reelIn() {
 
 void Count15Scene::land() {
     GameApplication::stopSound(reelSoundId);
+    lineOut = false;
     hookArmed = false;
     castSpeed = 1;
-    auto* fish = gameLayer.childByTag<Fish>(hookedFishTag);
-    if (!fish) return;
+    if (auto* fish = gameLayer.childByTag<Fish>(hookedFishTag)) dropIntoBucket(*fish);
+    // On a short throw, long frames can carry the girl to the end of her cast ahead of the line.
+    if (girl->animation() != castAnimation) endCast();
+}
 
+void Count15Scene::dropIntoBucket(Fish& fish) {
     stopHint();
     GameApplication::playSound("res/snd/right.mp3");
     // The count is told when its sparkle reaches the dial, by which time another fish may have been landed.
     const int count = ++counter;
-    if (count >= target) touchEnabled = false;
     const auto sendCount = [this, count] {
         flyToDial(bucketPoint,
                   {.z = flightZ, .curved = true, .arrived = [this, count] { setProgress(count); }});
     };
 
-    fish->setTag(landedFishTag);
-    fish->setZ(landedFishZ);
-    fish->jumpInto(bucketPoint, 0.25f * H);
-    fish->run(after(Fish::jumpSeconds, sendCount, removeSelf()));
+    fish.setTag(landedFishTag);
+    fish.setZ(landedFishZ);
+    fish.jumpInto(bucketPoint, 0.25f * H);
+    fish.run(after(Fish::jumpSeconds, sendCount, removeSelf()));
 }
 
 void Count15Scene::endCast() {
     if (counter < target) touchEnabled = true;
     casting = false;
-    hookArmed = false;
     girl->resume();
     fishingLine->setVisible(false);
     hook->setVisible(false);
@@ -241,7 +244,12 @@ void Count15Scene::spawnFish(float seconds) {
     if (spawnTimer < spawnInterval) return;
     spawnTimer = 0;
     spawnInterval = std::max(0.99f * spawnInterval, minSpawnInterval);
-    swimmingFish.emplace_back(gameLayer.add<Fish>({swimmingFishZ}, visibleSize, 1.05f * waterDepth));
+    createItem();
+}
+
+void Count15Scene::createItem() {
+    const int kind = randomBelow(Fish::kindCount);
+    swimmingFish.emplace_back(gameLayer.add<Fish>({swimmingFishZ}, kind, visibleSize, 1.05f * waterDepth));
 }
 
 // The hint

@@ -33,6 +33,7 @@ private:
     void aimAheadOf(const Fish& fish);
     void reelIn();
     void land();
+    void dropIntoBucket(Fish& fish);
     void endCast();
 
     // Every frame
@@ -40,6 +41,7 @@ private:
     void dropFishThatLeft();
     void hookNearFish();
     void spawnFish(float seconds);
+    void createItem();
 
     Vec2 rodTip() const;
     const Fish& fishToHintAt() const;
@@ -54,6 +56,7 @@ private:
     Handle<Sprite> hook;
 
     bool casting = false;
+    bool lineOut = false;  ///< from the throw to the landing
     bool hookArmed = false;
     Vec2 castTarget;
     /// The pace of the girl's animation, which allows one second for the throw and one for the reeling.

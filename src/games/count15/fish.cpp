@@ -7,15 +7,15 @@
 namespace zentaqo {
 namespace {
 
-constexpr int kindCount = 6;
 constexpr int swimActionTag = 10;
 /// The bone and the slot of the air bubble.
 constexpr char bubble[] = "char";
 
 }  // namespace
 
-Fish::Fish(Size view, float ceiling)
-    : SkeletonNode(concat("res/game/fishing/fish_", randomBelow(kindCount), ".skel")) {
+Fish::Fish(int kind, Size view, float ceiling)
+    : SkeletonNode(concat("res/game/fishing/fish_", kind, ".skel")) {
+    setItemIndex(kind);
     loop("Swim");
     setIdleEB("Swim");
     setScale(scaleForHeight((randomBelow(100) / 1000.f + 0.1f) * view.height));

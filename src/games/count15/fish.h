@@ -7,8 +7,10 @@ namespace zentaqo {
 
 class Fish : public SkeletonNode {
 public:
-    /// One of any kind and size, which sets off across the view from either side, wholly below `ceiling`.
-    Fish(Size view, float ceiling);
+    static constexpr int kindCount = 6;
+
+    /// One of any size, which sets off across the view from either side, wholly below `ceiling`.
+    Fish(int kind, Size view, float ceiling);
 
     /// False once it is far out on the other side, or caught.
     bool isSwimming() const;

@@ -21,6 +21,17 @@ protected:
         child.wait(seconds);
     }
 
+    /// Waits for the hint, and keeps a finger under the hand for as long as that presses. The finger stays
+    /// down.
+    void copyTheHand() {
+        const auto hand = [&] { return child.sprite("res/menu/hand_1"); };
+        ASSERT_TRUE(child.waitUntil([&] { return static_cast<bool>(hand()); }));
+        const auto pressing = hand();
+        child.press(placeOf(*pressing));
+        while (hand()) child.slideTo(placeOf(*pressing), 0);
+        child.slideTo(placeOf(*pressing), 0);
+    }
+
     /// The numbers spoken since the play started.
     std::vector<int> counted() const { return room.spokenNumbers(); }
     int heard(const std::string& sound) const { return room.audio.timesPlayed(sound); }

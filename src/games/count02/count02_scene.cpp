@@ -81,8 +81,9 @@ void Count2Scene::stepCompleted(int index, const std::string& step) {
     countOne();
 }
 
+// The hand ends where it rains on the first flower, short of the middle of even a narrow screen.
 void Count2Scene::hint() {
-    if (!activeTouch) showHand(sprinkler->position(), {flowerX(0) + sprinklerWidth / 2, H / 2});
+    if (!activeTouch) showHand(sprinkler->position(), {flowerX(0) + 0.75f * sprinklerWidth, H / 2});
 }
 
 bool Count2Scene::onTouchBegan(const Touch& touch) {

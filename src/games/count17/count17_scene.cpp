@@ -18,12 +18,9 @@ constexpr CountConfig frame{
     .intro = {.never = IntroVehicle::Airplane},
 };
 
-struct VegetableKind {
-    const char* name;
-    Vec2 anchorPx;  ///< the point of the picture that lies on the soil line
-};
-constexpr std::array vegetableKinds{VegetableKind{"carrot", {65, 165}}, VegetableKind{"beet", {94, 103}},
-                                    VegetableKind{"radish", {90, 130}}};
+constexpr std::array vegNames{"carrot", "beet", "radish"};
+/// The point of each picture that lies on the soil line.
+constexpr std::array<Vec2, vegNames.size()> vegAnchorPx{{{65, 165}, {94, 103}, {90, 130}}};
 
 constexpr Place soilPlace{.z = 1};
 constexpr Place tractorPlace{.z = 20, .tag = 98};
@@ -66,7 +63,7 @@ Count17Scene::Count17Scene()
 
 void Count17Scene::createNewGame() {
     const auto build = [this] {
-        vegType = randomBelow(vegetableKinds.size());
+        vegType = randomBelow(vegNames.size());
         for (int plot = 0; plot < target; ++plot) plant(plot);
         driveIn();
     };
@@ -82,10 +79,9 @@ void Count17Scene::plant(int plot) {
     aboveSoil.stencil().setScale(plotScale);
     aboveSoil.stencil().setPosition(plots[plot]);
 
-    const VegetableKind& kind = vegetableKinds[vegType];
-    auto& vegetable = aboveSoil.add<Sprite>(vegetablePlace, farmPicture(kind.name));
+    auto& vegetable = aboveSoil.add<Sprite>(vegetablePlace, farmPicture(vegNames[vegType]));
     const Size size = vegetable.contentSize();
-    vegetable.setAnchor({kind.anchorPx.x / size.width, kind.anchorPx.y / size.height});
+    vegetable.setAnchor({vegAnchorPx[vegType].x / size.width, vegAnchorPx[vegType].y / size.height});
 
     for (Sprite* growing : {&soil, &vegetable}) {
         growing->setPosition(plots[plot]);
@@ -110,12 +106,15 @@ Sprite* Count17Scene::vegetableIn(int plot) const {
     return aboveSoil ? aboveSoil->childByTag<Sprite>(*vegetablePlace.tag) : nullptr;
 }
 
+// The hand takes the leaves: on the soil line nothing can be grabbed, and a pull from there would be too
+// flat.
 void Count17Scene::hint() {
     if (activeTouch) return;
     const Sprite* vegetable = vegetableIn(randomBelow(target));
     if (!vegetable) return;
     const SkeletonNode& wagon = *convoy.wagon;
-    showHand(vegetable->position(), wagon.position() + Vec2{0, wagon.getRealBoundingBox().height / 2});
+    const Vec2 leaves = (vegetable->position() + vegetable->boundingBox().at(0.5f, 1)) * 0.5f;
+    showHand(leaves, wagon.position() + Vec2{0, wagon.getRealBoundingBox().height / 2});
 }
 
 // Pulling
@@ -157,7 +156,7 @@ void Count17Scene::pull(Vec2 finger) {
     const float slide = reach - grabDist;
     vegetable.setRotation(heading);
     vegetable.setPosition(restPos + (finger - restPos) * (slide / reach));
-    if (slide <= vegetableKinds[vegType].anchorPx.y * plotScale) return;
+    if (slide <= vegAnchorPx[vegType].y * plotScale) return;
     vegetable.setVisible(false);
     comeFree(vegetable, finger);
 }

@@ -61,13 +61,17 @@ TEST_F(FishingGame, TheLineStaysOnTheRodAndNoFidgetCutsACastShort) {
 
 TEST_F(FishingGame, AShortCastLastsUntilTheLineIsInEvenWithLongFrames) {
     startGame(15, 1.1f);
-    for (const float frame : {0.05f, 0.08f, 0.11f, 0.16f, 0.24f}) {
+    for (const float frame : {0.08f, 0.16f, 0.24f, 0.4f}) {
         SCOPED_TRACE(frame);
         room.frameSeconds = frame;
-        const int reeled = heard(reelSound);
-        child.tap({rodTip().x, 0.35f * child.view().height});
+        const int thrown = heard(throwSound);
+        const Vec2 point{rodTip().x, 0.35f * child.view().height};
+        const float outAndBack = 2 * distance(rodTip(), point) / child.view().width;
+        child.tap(point);
+        ASSERT_TRUE(child.waitUntil([&] { return heard(throwSound) > thrown; }));
+        const double thrownAt = room.clock;
         ASSERT_TRUE(waitForLineIn());
-        EXPECT_EQ(heard(reelSound), reeled + 1);
+        EXPECT_GT(room.clock - thrownAt, 0.95f * outAndBack);
         child.wait(1);
     }
 }

@@ -1,6 +1,7 @@
 // Finding the play object under a finger, and carrying it.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/node.h"
@@ -18,6 +19,12 @@ Rect hitBox(const Node& node);
 
 /// The lowest index in the range whose node's hit box holds `point`.
 std::optional<int> indexAt(const Node& layer, TagRange tags, Vec2 point);
+
+/// Of pointers or handles in order of appearance, the last whose node suits; it is drawn over the others.
+auto* newest(const auto& items, const auto& suits) {
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return suits(*item); });
+    return found == items.rend() ? nullptr : &**found;
+}
 
 /// An item under the child's finger. It stays in the tree for as long as it is held.
 struct HeldItem {

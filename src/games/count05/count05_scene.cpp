@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_application.h"
+#include "countscene/appear.h"
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -44,8 +45,7 @@ void Count5Scene::build() {
     picture = gameLayer.add<Sprite>(picturePlace, concat(folder, "starfish.png"));
     picture->setScale(picture->scaleToFit({0.4f * W, 0.75f * H}));
     picture->setPosition(visibleSize.at(0.5f, 0.45f));
-    picture->setOpacity(0);
-    picture->run(after(0.5f, fadeIn(0.5f)));
+    appear(*picture, 0.5f, 0.5f);
 
     const auto scatterPoints = drawScatterPoints();
     for (int i = 0; i < armCount; ++i) addArm(i, scatterPoints.at(i));
@@ -70,8 +70,7 @@ void Count5Scene::addArm(int index, Vec2 scatterPoint) {
                                       concat(folder, "starfish_", index, ".png"));
     arm.setScale(picture->scale());
     arm.setPosition(slotOf(index));
-    arm.setOpacity(0);
-    arm.run(fadeIn(0.5f));
+    appear(arm, 0.5f);
     arm.run(after(1, easeBackOut(moveTo(0.5f, scatterPoint))));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_application.h"
+#include "countscene/appear.h"
 #include "countscene/bubble.h"
 #include "engine/actions.h"
 #include "engine/random.h"
@@ -68,14 +69,12 @@ void Count6Scene::addWheel() {
     auto& plinth = gameLayer.add<Sprite>({.z = plinthZ}, concat(FerrisWheel::folder, "wheel_plinth.png"));
     plinth.setScale(plinth.scaleForHeight(0.57f * H));
     plinth.setPosition({W / 2, plinth.boundingBox().height / 2 + 0.185f * H});
-    plinth.setOpacity(0);
-    plinth.run(fadeIn(0.3f));
+    appear(plinth, 0.3f);
 
     wheel = gameLayer.add<FerrisWheel>({.z = wheelZ});
     wheel->setScale(plinth.scale());
     wheel->setPosition(plinth.toWorld(axleOnPlinth));
-    wheel->setOpacity(0);
-    wheel->run(fadeIn(0.3f));
+    appear(*wheel, 0.3f);
 }
 
 void Count6Scene::addBaby(int index) {

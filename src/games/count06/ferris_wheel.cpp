@@ -39,7 +39,7 @@ void FerrisWheel::hover(Vec2 point) {
         hoverCabin.reset();
     }
     for (int i = 0; i < cabinCount; ++i) {
-        if (taken.at(i) || !cabinHolds(i, point)) continue;
+        if (cabinState.at(i) == CabinState::Taken || !cabinHolds(i, point)) continue;
         hoverCabin = i;
         cabin(i).setScale(1.1f * cabinScale);
         GameApplication::playSound("res/snd/tap.mp3");
@@ -49,7 +49,7 @@ void FerrisWheel::hover(Vec2 point) {
 
 void FerrisWheel::seat(SkeletonNode& baby) {
     Node& box = cabin(hoverCabin.value());
-    taken.at(*hoverCabin) = true;
+    cabinState.at(*hoverCabin) = CabinState::Taken;
     hoverCabin.reset();
 
     const Size room = box.contentSize();

@@ -31,10 +31,12 @@ public:
     Vec2 pointInCabin(int index, float depth) const;
 
 private:
+    enum class CabinState { Free, Taken };
+
     Node& cabin(int index) const;
     bool cabinHolds(int index, Vec2 point) const;
 
-    std::array<bool, cabinCount> taken{};
+    std::array<CabinState, cabinCount> cabinState{};
     std::optional<int> hoverCabin;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/game_application.h"
 #include "app/languages.h"
+#include "countscene/appear.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -73,8 +74,7 @@ std::string bandPicture(int index) {
 
 void fadeInAt(Node& node, Vec2 position) {
     node.setPosition(position);
-    node.setOpacity(0);
-    node.run(fadeIn(0.5f));
+    appear(node, 0.5f);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ Count7Scene::Count7Scene() : CountBaseScene(frame) {
     preload(folder);
     // Decoded now, because later the child would see the game halt.
     for (int i = 0; i < bandCount; ++i) {
-        bandShapes.at(i) = Silhouette(Engine::current().assets().image(bandPicture(i)).value_or(Image{}));
+        bandImages.at(i) = Silhouette(Engine::current().assets().image(bandPicture(i)).value_or(Image{}));
     }
 }
 
@@ -162,7 +162,7 @@ std::optional<int> Count7Scene::otherCircleAt(Vec2 point) const {
 std::optional<int> Count7Scene::unpaintedBandAt(Vec2 point) const {
     for (int i = bandCount - 1; i >= 0; --i) {
         const Node* band = unpaintedBand(i);
-        if (band && bandShapes.at(i).contains(band->toLocal(point))) return i;
+        if (band && bandImages.at(i).contains(band->toLocal(point))) return i;
     }
     return std::nullopt;
 }

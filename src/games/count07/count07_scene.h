@@ -34,7 +34,7 @@ private:
     Node& circle(int index) const;
     Node* unpaintedBand(int index) const;
 
-    std::array<Silhouette, bandCount> bandShapes;
+    std::array<Silhouette, bandCount> bandImages;
     int selectedPaint = 0;
 };
 

@@ -41,7 +41,8 @@ void Count12Scene::createNewGame() {
 }
 
 void Count12Scene::build() {
-    for (int tag = firstItemTag; const Vec2 position : scatterItems(grid, target, dialCentre())) {
+    const std::vector<Vec2> itemPositions = scatterItems(grid, target, dialCentre());
+    for (int tag = firstItemTag; const Vec2 position : itemPositions) {
         auto& item = gameLayer.add<Sprite>({.z = itemZ, .tag = tag++},
                                            concat(folder, "item_", randomBelow(itemDesigns), ".png"));
         item.setScale(item.scaleForWidth(2.2f * grid.cellW));

@@ -26,8 +26,8 @@ std::vector<Vec2> cellsAroundMiddle(int count) {
 int Cavity::alphaAt(Vec2 point) const {
     if (!box_.contains(point)) return 0;
     const Vec2 offset = point - box_.origin();
-    return getAlpha(static_cast<int>(offset.x / box_.width * static_cast<float>(stencil.width)),
-                    static_cast<int>(offset.y / box_.height * static_cast<float>(stencil.height)));
+    return getAlpha(static_cast<int>(offset.x / box_.width * static_cast<float>(stencilPixels.width)),
+                    static_cast<int>(offset.y / box_.height * static_cast<float>(stencilPixels.height)));
 }
 
 Vec2 Cavity::centreOf(Vec2 cell) const {
@@ -45,12 +45,13 @@ std::vector<Vec2> Cavity::tryToFindCells(int count) const {
 }
 
 std::vector<Vec2> Cavity::findSeats(int count) const {
-    std::vector<Vec2> cells;
-    for (int pass = 0; pass < passes && std::ssize(cells) < count; ++pass) cells = tryToFindCells(count);
-    if (std::ssize(cells) < count) cells = cellsAroundMiddle(count);
+    std::vector<Vec2> bugCells;
+    for (int pass = 0; pass < passes && std::ssize(bugCells) < count; ++pass)
+        bugCells = tryToFindCells(count);
+    if (std::ssize(bugCells) < count) bugCells = cellsAroundMiddle(count);
 
-    std::vector<Vec2> seats(cells.size());
-    std::ranges::transform(cells, seats.begin(), [this](Vec2 cell) { return centreOf(cell); });
+    std::vector<Vec2> seats(bugCells.size());
+    std::ranges::transform(bugCells, seats.begin(), [this](Vec2 cell) { return centreOf(cell); });
     return seats;
 }
 

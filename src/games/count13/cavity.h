@@ -10,7 +10,7 @@ namespace zentaqo {
 
 class Cavity {
 public:
-    explicit Cavity(Image stencil) : stencil(std::move(stencil)) {}
+    explicit Cavity(Image stencil) : stencilPixels(std::move(stencil)) {}
 
     /// Stretches the stencil over `box`, in whose space all points are from then on.
     void layOver(Rect box) { box_ = box; }
@@ -25,12 +25,12 @@ public:
 
 private:
     /// `y` is 1 in the bottom row. Outside the picture, 0.
-    int getAlpha(int x, int y) const { return stencil.at(x, stencil.height - y).a; }
+    int getAlpha(int x, int y) const { return stencilPixels.at(x, stencilPixels.height - y).a; }
     int alphaAt(Vec2 point) const;
     Vec2 centreOf(Vec2 cell) const;
     std::vector<Vec2> tryToFindCells(int count) const;
 
-    Image stencil;
+    Image stencilPixels;
     Rect box_;
 };
 

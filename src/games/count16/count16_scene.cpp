@@ -36,12 +36,12 @@ constexpr int gridColumns = 4;
 
 std::vector<int> drawFireflyColours() {
     constexpr int mostOfOneColour = 9;
-    std::vector<int> colours;
-    while (std::ssize(colours) < freeTags.count) {
+    std::vector<int> fireflyColours;
+    while (std::ssize(fireflyColours) < freeTags.count) {
         const int colour = randomBelow(std::ssize(labelColors));
-        if (std::ranges::count(colours, colour) < mostOfOneColour) colours.push_back(colour);
+        if (std::ranges::count(fireflyColours, colour) < mostOfOneColour) fireflyColours.push_back(colour);
     }
-    return colours;
+    return fireflyColours;
 }
 
 /// The jar fills from the bottom row, left to right.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_application.h"
+#include "countscene/held_item.h"
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "engine/text.h"
@@ -43,11 +44,6 @@ std::string beamPicture(int index) {
 /// One of a hundred even steps from `low` up to `high`, which is left out.
 float randomStep(float low, float high) {
     return low + (high - low) * randomWholeBelow(100) / 100;
-}
-
-Sprite* newest(const std::vector<Handle<Sprite>>& meteors, const auto& suits) {
-    const auto found = std::find_if(meteors.rbegin(), meteors.rend(), [&](auto& one) { return suits(*one); });
-    return found == meteors.rend() ? nullptr : found->get();
 }
 
 }  // namespace

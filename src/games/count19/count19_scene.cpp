@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_application.h"
+#include "countscene/held_item.h"
 #include "countscene/ladybug.h"
 #include "countscene/number_label.h"
 #include "engine/actions.h"
@@ -82,23 +83,17 @@ void Count19Scene::removeBug(SkeletonNode& bug) {
     bug.remove();
 }
 
-SkeletonNode* Count19Scene::newestBug(const std::function<bool(const SkeletonNode&)>& matches) const {
-    const auto found =
-        std::find_if(bugs.rbegin(), bugs.rend(), [&](const auto* bug) { return matches(*bug); });
-    return found == bugs.rend() ? nullptr : *found;
-}
-
 void Count19Scene::hint() {
     if (!touchEnabled) return;
     const auto isInSight = [this](const SkeletonNode& bug) { return safeArea.contains(bug.position()); };
-    if (const Node* bug = newestBug(isInSight)) showHand(bug->position());
+    if (const Node* bug = newest(bugs, isInSight)) showHand(bug->position());
 }
 
 void Count19Scene::onFreeTouchEnded(const Touch& touch) {
     const auto isHit = [&](const SkeletonNode& bug) {
         return bug.getRealBoundingBox().contains(touch.location);
     };
-    if (SkeletonNode* bug = newestBug(isHit)) tapBug(*bug);
+    if (SkeletonNode* bug = newest(bugs, isHit)) tapBug(*bug);
 }
 
 void Count19Scene::tapBug(SkeletonNode& bug) {

@@ -1,7 +1,6 @@
 // Game 19: ladybugs crawl across the screen, more and more often, and nineteen of them are tapped.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "countscene/count_base_scene.h"
@@ -22,7 +21,6 @@ private:
     void createBug();
     Vec2 pointBeyond(int edge) const;
     void removeBug(SkeletonNode& bug);
-    SkeletonNode* newestBug(const std::function<bool(const SkeletonNode&)>& matches) const;
     void hint() override;
 
     /// No finger is followed, so that each of several can tap.

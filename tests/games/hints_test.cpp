@@ -20,7 +20,33 @@ TEST_P(DragHint, AChildWhoCopiesTheHandExactlyGetsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndWidth, DragHint,
-                         testing::Combine(testing::Values(2, 3, 8, 10, 17), testing::Values(960, 1600)));
+                         testing::Combine(testing::Values(2, 3, 5, 6, 8, 10, 17, 20),
+                                          testing::Values(960, 1600)));
+
+class LadybugHint : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LadybugHint, TheHandNeverSeemsToPressTheNextButton) {
+    startGame(GetParam());
+    for (int tap = 0; GetParam() == 13 && tap < 4; ++tap) {
+        child.tap(centreOf(*child.skeleton("res/game/wp/wp_game")));
+        child.wait(0.55f);
+    }
+    const auto seesHandWithLadybugsAt = [&](Vec2 point) {
+        const auto gatherAndLook = [&] {
+            for (const auto& bug : child.skeletons("res/game/wp/ladybug")) {
+                auto& gathered = const_cast<SkeletonNode&>(*bug);
+                gathered.pause();
+                gathered.setPosition(point);
+            }
+            return static_cast<bool>(child.sprite("res/menu/hand_"));
+        };
+        return child.waitUntil(gatherAndLook, 13);
+    };
+    EXPECT_FALSE(seesHandWithLadybugsAt(centreOf(*child.sprite("res/menu/btn_next"))));
+    EXPECT_TRUE(seesHandWithLadybugsAt({1300, 500}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, LadybugHint, testing::Values(13, 19));
 
 }  // namespace
 }  // namespace zentaqo

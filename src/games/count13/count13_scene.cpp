@@ -119,7 +119,7 @@ void Count13Scene::hint() {
     if (stage == Stage::Pecking) {
         showHand(woodpecker->position() - Vec2{woodpecker->getRealBoundingBox().width / 2, 0});
     } else if (const Node* bug = gameLayer.childByTag(bugTags.first + randomBelow(bugTags.count))) {
-        showHand(bug->position());
+        if (isInTheOpen(bug->position())) showHand(bug->position());
     }
 }
 

@@ -85,7 +85,7 @@ void Count19Scene::removeBug(SkeletonNode& bug) {
 
 void Count19Scene::hint() {
     if (!touchEnabled) return;
-    const auto isInSight = [this](const SkeletonNode& bug) { return safeArea.contains(bug.position()); };
+    const auto isInSight = [this](const SkeletonNode& bug) { return isInTheOpen(bug.position()); };
     if (const Node* bug = newest(bugs, isInSight)) showHand(bug->position());
 }
 

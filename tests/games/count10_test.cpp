@@ -67,5 +67,12 @@ TEST_F(Count10, NeitherASlidingNorASecondFingerPicksABlobUp) {
     EXPECT_THAT(counted(), ElementsAre(1));
 }
 
+TEST_F(GameTest, Count10FindsTheMouthWhenTheBearSlidesInWithinOneFrame) {
+    startGame(10, 0);
+    room.engine.step(1);
+    playCount10(child);
+    EXPECT_THAT(counted(), ElementsAre(1));
+}
+
 }  // namespace
 }  // namespace zentaqo

@@ -57,7 +57,8 @@ void Count10Scene::createNewGame() {
     addHive();
     addBear();
     GameApplication::playSound(slideSound);
-    run(after(0.6f, enableTouch(), [this] { locateMouth(); }));
+    // The bear's own step, so that even within one long frame it comes after the bear's slide.
+    bear->run(after(0.6f, enableTouch(), [this] { locateMouth(); }));
 }
 
 void Count10Scene::addHive() {

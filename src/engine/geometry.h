@@ -28,6 +28,7 @@ struct Vec2 {
     friend constexpr bool operator==(Vec2, Vec2) = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 inline float distance(Vec2 a, Vec2 b) {

@@ -1,65 +1,16 @@
 #include "engine/skeleton/skeleton_file.h"
 
-#include <bit>
 #include <random>
 
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/pose.h"
+#include "support/near.h"
 #include "support/sample_skeleton.h"
 
 namespace zentaqo::rigging {
 namespace {
 
 using testing::ElementsAre;
-
-/// An int is one byte, a double a 32-bit float, an unsigned a word, and a text has its length in front.
-struct Bytes {
-    void add(int byte) { all += static_cast<char>(byte); }
-    void add(unsigned word) {
-        for (const int shift : {24, 16, 8, 0}) all += static_cast<char>(word >> shift);
-    }
-    void add(double number) { add(std::bit_cast<unsigned>(static_cast<float>(number))); }
-    void add(const std::string& text) { all += static_cast<char>(text.size() + 1) + text; }
-    void operator()(const auto&... values) { (add(values), ...); }
-
-    std::string all;
-};
-
-/// `sampleSkeleton` in the binary encoding, with the data that only an editor needs.
-std::string sampleInBinary() {
-    constexpr int none = 0, card = 1, mask = 2, flag = 3, turned = 4, big = 5, clap = 6;
-    constexpr unsigned plain = 0xFFFFFFFF;
-    Bytes out;
-    out("hash", "3.8.99", 0., 0., 0., 0., 1, 30., "pictures", none);
-    out(6, "card", "mask", "flag", "turned", "big", "clap");
-    out(3, "root", 0., 0., 0., 1., 1., 0., 0., 0., 0, 0, plain);
-    out("arm", 0, 90., 10., 0., 2., 2., 0., 0., 0., 0, 0, plain);
-    out("hand", 1, 0., 20., 0., 1., 1., 0., 0., 0., 0, 0, plain);
-    out(2, "card", 2, plain, plain, card, 0, "cloth", 0, plain, plain, none, 1);
-    out(1, "reach", 0, 0, 1, 1, 2, 1., 0., 1, 0, 0, 0, /* no other constraints */ 0, 0);
-
-    out(2, /* slot */ 0, 2, card, none, /* region */ 0, none, 0., 0., 0., 1., 1., 20., 10., plain);
-    out(mask, none, /* clipping */ 6, 0, 1, 0, 0., 0., plain);
-    out(/* slot */ 1, 1, flag, none, /* mesh */ 2, turned, plain, 3, 0., 0., 1., 0., 0., 1., 3, 0, 0, 0, 1, 0,
-        2);
-    out(/* weighted */ 1, 1, 0, 0., 0., 1., 1, 0, 30., 0., 1., 2, 0, 10., 0., .5, 2, 0., 0., .5);
-    out(/* hull, edges, size */ 3, 1, 0, 2, 20., 10.);
-    out(1, big, 0, 0, 0, 0, 2, /* slot */ 0, 1, card, none, 0, turned, -90., 5., 0., 2., 1., 20., 10., plain);
-    out(/* slot */ 1, 1, flag, none, /* linked */ 3, card, plain, none, flag, 1, 20., 10.);
-    out(/* events */ 1, clap, 0, 0., none, "clap.wav", 1., 0.);
-
-    out(4, "Idle", 0, 1, 1, 2, /* rotate */ 0, 2, 0., 0., 0, 1., 270.);
-    out(/* translate */ 1, 2, 0., 0., 0., 1, 1., 100., 0., 0, 0, 0, 0, 0, 0);
-    out("Idle_EB", 0, 1, 1, 2, /* scale */ 2, 2, 0., 1., 1., 2, 0., 0., 0., 1., .5, 2., 1.);
-    out(/* shear */ 3, 1, .5, -90., 0., 0, 0, 0, 0, 0, 0);
-    out("Still", 0, 0, 0, 0, 0, 0, 0, 0);
-    out("Wave", 2, 1, 1, 0, 1, 0., flag, 0, 2, /* colour */ 1, 2, 0., plain, 0, 1., 0xFF000000u, 0, 1, 1.5,
-        mask);
-    out(0, /* reach */ 1, 0, 1, 0., 1., 0., 1, 0, 0, 0, 0);
-    out(/* deform */ 1, 0, 1, 1, 1, flag, 2, 0., 0, 0, 1., 1, 6, 8.);
-    out(/* draw order */ 1, .5, 1, 1, 0xFFFFFFFFu, 0x0F, /* events */ 1, 2., 0, 0, 0., 0, 1., 0.);
-    return out.all;
-}
 
 struct Encoding {
     const char* name;

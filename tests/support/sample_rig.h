@@ -3,6 +3,7 @@
 
 #include "engine/skeleton/skeleton_node.h"
 #include "support/bare_engine.h"
+#include "support/near.h"
 #include "support/sample_skeleton.h"
 
 namespace zentaqo {

@@ -1,0 +1,10 @@
+#include "engine/skeleton/skeleton_file.h"
+#include "fuzz/stage.h"
+
+using namespace zentaqo;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const auto content = asText(bytes, size);
+    if (const auto data = rigging::readBinarySkeleton(content)) showSkeleton("rig.skel", content, *data);
+    return 0;
+}

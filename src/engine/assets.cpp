@@ -21,6 +21,7 @@ Assets::Assets(const Services& services)
 Assets::~Assets() = default;
 
 fs::path Assets::locate(const std::string& path) const {
+    onUse(path);
     return services.assetRoot / path;
 }
 

@@ -49,6 +49,8 @@ public:
     }
 
     std::filesystem::path locate(const std::string& path) const;
+    /// For tools: from now on `watcher` hears of every file that is looked for.
+    void watch(std::function<void(const std::string& path)> watcher) { onUse = std::move(watcher); }
     /// What was asked for and not found: files, frames, and names within skeletons.
     const std::set<std::string>& missing() const { return missing_; }
     void noteMissing(const std::string& what) { missing_.insert(what); }
@@ -79,6 +81,7 @@ private:
     Cache definitions;
     std::map<std::string, SpriteFrame> frames;
     std::set<std::string> missing_;
+    std::function<void(const std::string&)> onUse = [](const std::string&) {};
     int scene = 0;
     std::unique_ptr<PictureLoader> loader;
 };

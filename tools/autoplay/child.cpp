@@ -84,6 +84,10 @@ bool Child::canTouch(Vec2 point) const {
            });
 }
 
+Vec2 Child::heldInView(Vec2 point) const {
+    return {std::clamp(point.x, 0.f, view().width), std::clamp(point.y, 0.f, view().height)};
+}
+
 void Child::tap(Vec2 point) {
     press(point);
     lift();
@@ -96,13 +100,18 @@ void Child::drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Child::putFinger(TouchId finger, Vec2 point) {
+    if (edge == Edge::Holds) point = heldInView(point);
     fingers[finger] = point;
     if (!isOnScreen(point)) ++offScreen;
 }
 
+std::optional<Vec2> Child::lastPlaceOf(TouchId finger) const {
+    return fingers.contains(finger) ? std::optional(fingers.at(finger)) : std::nullopt;
+}
+
 void Child::press(Vec2 point, TouchId finger) {
     putFinger(finger, point);
-    room.step([&] { room.engine.touchBegan(finger, point); });
+    room.step([&] { room.engine.touchBegan(finger, fingers[finger]); });
 }
 
 void Child::slideTo(Vec2 point, float seconds, TouchId finger) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ Vec2 placeOf(const Node& node);
 
 class Child {
 public:
-    explicit Child(Playroom& room) : room(room) {}
+    /// What becomes of a finger past the view's edge. A window holds it there.
+    enum class Edge { Counts, Holds };
+
+    explicit Child(Playroom& room, Edge edge = Edge::Counts) : room(room), edge(edge) {}
 
     // Looking
 
@@ -40,6 +44,8 @@ public:
     std::vector<const Node*> everything() const;
     /// On the screen, and not on a button.
     bool canTouch(Vec2 point) const;
+    /// The nearest point on the screen.
+    Vec2 heldInView(Vec2 point) const;
 
     // Doing
 
@@ -55,6 +61,8 @@ public:
     /// False when `patience` seconds pass first.
     bool waitUntil(const std::function<bool()>& condition, float patience = 30);
 
+    /// Nothing for a finger that has not touched yet.
+    std::optional<Vec2> lastPlaceOf(TouchId finger) const;
     int touchesOffScreen() const { return offScreen; }
 
 private:
@@ -62,6 +70,7 @@ private:
     void putFinger(TouchId finger, Vec2 point);
 
     Playroom& room;
+    Edge edge;
     std::map<TouchId, Vec2> fingers;
     int offScreen = 0;
 };

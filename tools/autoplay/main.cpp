@@ -5,21 +5,22 @@
 
 #include "app/languages.h"
 #include "autoplay/bench_command.h"
+#include "autoplay/damage.h"
+#include "autoplay/monkey_command.h"
 #include "autoplay/play_command.h"
+#include "platform/options.h"
 
 namespace zentaqo {
 namespace {
 
 void addRoomOptions(CLI::App& command, PlayroomOptions& room) {
-    const auto setSize = [&room](const std::vector<int>& size) {
-        room.width = size[0];
-        room.height = size[1];
+    const auto setSize = [&room](const std::string& size) {
+        const WindowOptions window = parseWindowSize(size);
+        room.width = window.width;
+        room.height = window.height;
     };
-    command.add_option_function<std::vector<int>>("--size", setSize, "The window's size (1280x720)")
-        ->expected(2)
-        ->delimiter('x')
-        ->type_name("WxH")
-        ->check(CLI::Range(16, 8192));
+    command.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")
+        ->type_name("WxH");
     command.add_option("--seed", room.seed, "The random seed (1)");
     command.add_flag("--notch", room.notch, "Use a phone's safe area");
 }
@@ -45,6 +46,21 @@ int run(int argc, char** argv) {
     timing.add_flag("--cpu", bench.cpuTime, "Count processor time, for a machine that is busy otherwise");
     addRoomOptions(timing, bench.room);
     timing.callback([&] { good = bench.run(); });
+
+    MonkeyCommand monkey;
+    CLI::App& romping =
+        *app.add_subcommand("monkey", "Touch at random, and see that each game can still be won");
+    romping.add_option("--minutes", monkey.minutes, "Of game time; 0 for one sitting (60)");
+    romping.add_option("--seed", monkey.seed, "Of the first sitting; the others count up (1)");
+    romping.callback([&] { good = monkey.run(); });
+
+    DamageCommand damage;
+    CLI::App& damaging =
+        *app.add_subcommand("damage", "Try the screens with each file missing and truncated");
+    damaging.add_option("--only", damage.only, "Only the files whose path starts so, such as res/bg/");
+    damaging.add_option("--screens", damage.screensAFile, "On how many of its screens to try a file (2)");
+    damaging.add_option("--jobs", damage.jobs, "Trials at a time (4)")->check(CLI::PositiveNumber);
+    damaging.callback([&] { good = damage.run(); });
 
     CLI11_PARSE(app, argc, argv);
     return good ? 0 : 1;

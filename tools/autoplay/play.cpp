@@ -14,28 +14,9 @@ namespace {
 constexpr float fadeSeconds = 0.55f;
 constexpr float longestPlay = 900;
 
-std::string sceneName(int number) {
-    return concat("Count", number, "Scene");
-}
-
-bool tapOn(Child& child, const std::string& picture) {
-    const auto target = child.sprite(picture);
-    if (target) child.tap(centreOf(*target));
-    return static_cast<bool>(target);
-}
-
 std::vector<Seen<Sprite>> balloonsOf(const Child& child) {
     auto balloons = child.sprites("res/game/balloon/b_");
     return balloons.empty() ? child.sprites("res/game/balloon/firecracker_") : balloons;
-}
-
-void popSomeBalloons(Child& child) {
-    for (int popped = 0; const auto& balloon : balloonsOf(child)) {
-        if (popped == 3 || !balloon || !child.canTouch(centreOf(*balloon))) continue;
-        child.tap(centreOf(*balloon));
-        child.wait(0.08f);
-        ++popped;
-    }
 }
 
 void photographOpening(Child& child, const Photographer& photograph) {
@@ -56,28 +37,24 @@ std::function<void()> midPlayWatcher(Playroom& room, int number, const Photograp
     };
 }
 
-std::vector<std::string> faultsOfFinishedPlay(Playroom& room, const Child& child, int number) {
-    std::vector<std::string> faults;
-    std::vector<int> expected(number + 1, number);
-    std::iota(expected.begin() + 1, expected.end(), 1);
-    if (room.spokenNumbers() != expected)
-        faults.push_back(fmt::format("spoke {}", fmt::join(room.spokenNumbers(), " ")));
+}  // namespace
 
-    const auto popped =
-        std::ranges::count_if(room.audio.played, [](auto& s) { return s.starts_with("res/snd/pop/"); });
-    const auto released = std::ssize(balloonsOf(child)) + popped;
-    if (released != 50 && released != 21) faults.push_back(fmt::format("{} balloons", released));
-    if (room.audio.timesPlayed("res/snd/win.mp3") != 1 || child.sprites("res/menu/btn_replay").size() != 1) {
-        faults.emplace_back("more than one ending");
-    }
-    if (!room.audio.loops.empty()) faults.emplace_back("a sound still loops");
-    if (child.touchesOffScreen() > 0) faults.emplace_back("touched off the screen");
-    for (const std::string& name : room.engine.assets().missing()) faults.push_back("missing " + name);
-    for (const std::string& file : room.decodedLate) faults.push_back("not preloaded: " + file);
-    return faults;
+std::string gameScreen(int number) {
+    return concat("Count", number, "Scene");
 }
 
-}  // namespace
+std::optional<int> gameOfScreen(const std::string& name) {
+    for (int number = 1; number <= gameCount; ++number) {
+        if (name == gameScreen(number)) return number;
+    }
+    return std::nullopt;
+}
+
+bool tapOn(Child& child, const std::string& picture) {
+    const auto target = child.sprite(picture);
+    if (target) child.tap(centreOf(*target));
+    return static_cast<bool>(target);
+}
 
 bool waitForScreen(Child& child, const std::string& name) {
     if (!child.waitUntil([&] { return child.scene().name() == name; })) return false;
@@ -95,10 +72,10 @@ bool openGrid(Child& child) {
 }
 
 bool openGame(Child& child, int number) {
-    const bool isNext = seesEndDialog(child) && child.scene().name() == sceneName(number - 1);
+    const bool isNext = seesEndDialog(child) && child.scene().name() == gameScreen(number - 1);
     const bool tapped = isNext ? tapOn(child, "res/menu/btn_next")
                                : openGrid(child) && tapOn(child, concat("nums_", number, ".png"));
-    return tapped && child.scene().name() == sceneName(number);
+    return tapped && child.scene().name() == gameScreen(number);
 }
 
 bool waitForPlay(Child& child) {
@@ -116,12 +93,49 @@ bool playUntilReward(Child& child, int number) {
     return child.waitUntil(over, longestPlay) && seesReward(child);
 }
 
+void popSomeBalloons(Child& child) {
+    for (int popped = 0; const auto& balloon : balloonsOf(child)) {
+        if (popped == 3 || !balloon || !child.canTouch(centreOf(*balloon))) continue;
+        child.tap(centreOf(*balloon));
+        child.wait(0.08f);
+        ++popped;
+    }
+}
+
 bool seesReward(const Child& child) {
     return !balloonsOf(child).empty();
 }
 
 bool seesEndDialog(const Child& child) {
     return static_cast<bool>(child.sprite("res/menu/btn_replay"));
+}
+
+int balloonsReleased(Playroom& room) {
+    const auto popped =
+        std::ranges::count_if(room.audio.played, [](auto& s) { return s.starts_with("res/snd/pop/"); });
+    return static_cast<int>(std::ssize(balloonsOf(Child(room))) + popped);
+}
+
+std::vector<int> numbersOfWholePlay(int number) {
+    std::vector<int> numbers(number + 1, number);
+    std::iota(numbers.begin() + 1, numbers.end(), 1);
+    return numbers;
+}
+
+std::vector<std::string> faultsOfFinishedPlay(Playroom& room, const Child& child, int number) {
+    std::vector<std::string> faults;
+    if (room.spokenNumbers() != numbersOfWholePlay(number))
+        faults.push_back(fmt::format("spoke {}", fmt::join(room.spokenNumbers(), " ")));
+
+    const int released = balloonsReleased(room);
+    if (released != 50 && released != 21) faults.push_back(fmt::format("{} balloons", released));
+    if (room.audio.timesPlayed("res/snd/win.mp3") != 1 || child.sprites("res/menu/btn_replay").size() != 1) {
+        faults.emplace_back("more than one ending");
+    }
+    if (!room.audio.loops.empty()) faults.emplace_back("a sound still loops");
+    if (child.touchesOffScreen() > 0) faults.emplace_back("touched off the screen");
+    for (const std::string& name : room.engine.assets().missing()) faults.push_back("missing " + name);
+    return faults;
 }
 
 std::vector<std::string> playGame(Playroom& room, int number, const Photographer& photograph) {
@@ -148,7 +162,9 @@ std::vector<std::string> playGame(Playroom& room, int number, const Photographer
     child.wait(1.2f);
     if (photograph) photograph("end");
     child.wait(1);
-    return faultsOfFinishedPlay(room, child, number);
+    auto faults = faultsOfFinishedPlay(room, child, number);
+    for (const std::string& file : room.decodedLate) faults.push_back("not preloaded: " + file);
+    return faults;
 }
 
 }  // namespace zentaqo

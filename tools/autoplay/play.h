@@ -10,7 +10,12 @@
 
 namespace zentaqo {
 
-/// False, here and below, when it does not get there.
+/// The name of the game's scene.
+std::string gameScreen(int number);
+std::optional<int> gameOfScreen(const std::string& name);
+
+/// Taps the frontmost sprite whose picture starts so. False, here and below, when it does not get there.
+bool tapOn(Child& child, const std::string& picture);
 bool waitForScreen(Child& child, const std::string& name);
 /// From the splash, the main menu, the grid or an end dialog.
 bool openGrid(Child& child);
@@ -20,9 +25,19 @@ bool openGame(Child& child, int number);
 bool waitForPlay(Child& child);
 /// Lets the game's player play until the first balloon rises.
 bool playUntilReward(Child& child, int number);
+void popSomeBalloons(Child& child);
 
 bool seesReward(const Child& child);
 bool seesEndDialog(const Child& child);
+
+// These go by the playroom's record of sounds, which must begin with the game's scene.
+
+/// Those that still rise and those that were popped.
+int balloonsReleased(Playroom& room);
+/// What the intro says, and then the count.
+std::vector<int> numbersOfWholePlay(int number);
+/// At the end dialog; nothing for a good play.
+std::vector<std::string> faultsOfFinishedPlay(Playroom& room, const Child& child, int number);
 
 /// Told of the moments worth a picture: "intro", "field", "hint", "play", "reward" and "end".
 using Photographer = std::function<void(const std::string& moment)>;

@@ -24,7 +24,8 @@ std::filesystem::path bakedAssets() {
 }
 
 Playroom::Playroom(const PlayroomOptions& options)
-    : audio(options.assets, options.speaker),
+    : media(options.pictures),
+      audio(options.assets, options.speaker),
       engine({.view = viewFor(options),
               .assetRoot = options.assets,
               .renderer = options.renderer ? *options.renderer : nullRenderer,

@@ -21,9 +21,10 @@ struct PlayroomOptions {
     unsigned seed = 1;
     std::string deviceLanguage = "en";
     std::filesystem::path assets = bakedAssets();
-    Renderer* renderer = nullptr;  ///< none: nothing is drawn
-    Audio* speaker = nullptr;      ///< none: sounds are only recorded
-    Settings* settings = nullptr;  ///< none: the playroom's own
+    Renderer* renderer = nullptr;      ///< none: nothing is drawn
+    Audio* speaker = nullptr;          ///< none: sounds are only recorded
+    Settings* settings = nullptr;      ///< none: the playroom's own
+    PictureStore* pictures = nullptr;  ///< none: each is decoded whenever the game asks
 };
 
 class Playroom {

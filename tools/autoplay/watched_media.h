@@ -4,15 +4,18 @@
 #include <thread>
 #include <vector>
 
+#include "autoplay/picture_store.h"
 #include "platform/sdl_media.h"
 
 namespace zentaqo {
 
 class WatchedMedia final : public Media {
 public:
+    explicit WatchedMedia(PictureStore* store) : store(store) {}
+
     std::optional<Image> decodePicture(const std::filesystem::path& file) const override {
         if (std::this_thread::get_id() == mainThread) onMainThread.push_back(file);
-        return real.decodePicture(file);
+        return store ? store->decode(file, real) : real.decodePicture(file);
     }
     std::optional<Image> renderText(const std::filesystem::path& font, const std::string& text,
                                     const TextStyle& style) override {
@@ -26,6 +29,7 @@ public:
 
 private:
     SdlMedia real;
+    PictureStore* store;
     std::thread::id mainThread = std::this_thread::get_id();
 };
 

@@ -1,30 +1,53 @@
 #include "platform/sound.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
+#include <SDL_audio.h>
+#include <mpg123.h>
 
-#include "platform/stream_decoder.h"
+#include <array>
+
+#include "platform/owned.h"
 
 namespace zentaqo {
+namespace {
 
-Samples decodeSound(const std::filesystem::path& file) {
-    StreamDecoder decoder(file, AVMEDIA_TYPE_AUDIO);
-    const Owned<SwrContext, swr_free> converter(swr_alloc());
+constexpr std::size_t sampleBytes = sizeof(Samples::value_type);
+
+Samples readAll(mpg123_handle& decoder) {
     Samples samples;
-    const auto convert = [&](const AVFrame* frame) {
-        const StreamDecoder::Frame converted(av_frame_alloc());
-        av_channel_layout_default(&converted->ch_layout, 1);
-        converted->sample_rate = samplesPerSecond;
-        converted->format = AV_SAMPLE_FMT_S16;
-        if (swr_convert_frame(converter.get(), converted.get(), frame) < 0) return;
-        const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-        samples.insert(samples.end(), first, first + converted->nb_samples);
-    };
-    while (const StreamDecoder::Frame frame = decoder.next()) convert(frame.get());
-    if (!samples.empty()) convert(nullptr);  // what the converter has held back
+    std::array<std::int16_t, 4096> block{};
+    for (int result = MPG123_OK; result == MPG123_OK;) {
+        std::size_t bytes = 0;
+        result = mpg123_read(&decoder, block.data(), sizeof block, &bytes);
+        samples.insert(samples.end(), block.data(), block.data() + bytes / sampleBytes);
+    }
+    return samples;
+}
+
+Samples atMixersRate(Samples samples, int rate) {
+    SDL_AudioCVT converter;
+    if (samples.empty() ||
+        SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, 1, rate, AUDIO_S16SYS, 1, samplesPerSecond) < 0) {
+        return {};
+    }
+    converter.len = static_cast<int>(samples.size() * sampleBytes);
+    samples.resize(samples.size() * converter.len_mult);  // it works in place
+    converter.buf = reinterpret_cast<Uint8*>(samples.data());
+    if (SDL_ConvertAudio(&converter) < 0) return {};
+    samples.resize(converter.len_cvt / sampleBytes);
     samples.shrink_to_fit();
     return samples;
+}
+
+}  // namespace
+
+Samples decodeSound(const std::filesystem::path& file) {
+    const Owned<mpg123_handle, mpg123_delete> decoder(mpg123_new(nullptr, nullptr));
+    long rate = 0;
+    const bool opened =
+        mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
+        mpg123_open_fixed(decoder.get(), file.c_str(), MPG123_MONO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
+        mpg123_getformat(decoder.get(), &rate, nullptr, nullptr) == MPG123_OK;
+    return opened ? atMixersRate(readAll(*decoder), static_cast<int>(rate)) : Samples();
 }
 
 }  // namespace zentaqo

@@ -1,64 +1,27 @@
 #include "platform/video_file.h"
 
-#include <cstring>
-#include <utility>
+#include <dlfcn.h>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
-#include "platform/stream_decoder.h"
+#include "platform/video/video_module.h"
 
 namespace zentaqo {
 namespace {
 
-class VideoFile final : public VideoStream {
-public:
-    explicit VideoFile(const std::filesystem::path& file)
-        : decoder(file, AVMEDIA_TYPE_VIDEO),
-          upcoming(decoder.next()),
-          clock(upcoming ? decoder.secondsOf(*upcoming) : 0) {}
-
-    bool hasEnded() const { return !upcoming; }
-
-    std::optional<Image> advance(float seconds) override {
-        clock += seconds;
-        StreamDecoder::Frame due;
-        while (upcoming && decoder.secondsOf(*upcoming) <= clock)
-            due = std::exchange(upcoming, decoder.next());
-        return due ? toImage(*due) : std::nullopt;
-    }
-
-private:
-    std::optional<Image> toImage(const AVFrame& frame) {
-        const int width = frame.width;
-        const int height = frame.height;
-        converter.reset(sws_getCachedContext(converter.release(), width, height,
-                                             static_cast<AVPixelFormat>(frame.format), width, height,
-                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        // The converter writes whole vectors past a row's end, so it needs a frame with padded rows.
-        const StreamDecoder::Frame rgba(av_frame_alloc());
-        if (!converter || sws_scale_frame(converter.get(), rgba.get(), &frame) < 0) return std::nullopt;
-
-        Image image{width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
-        for (int row = 0; row < height; ++row) {
-            std::memcpy(&image.pixels[row * width], rgba->data[0] + row * rgba->linesize[0],
-                        width * sizeof(Color));
-        }
-        return image;
-    }
-
-    StreamDecoder decoder;
-    StreamDecoder::Frame upcoming;
-    double clock;
-    Owned<SwsContext, sws_freeContext> converter;
-};
+/// The module lies beside the library or program that this code is part of.
+decltype(&zentaqoOpenVideo) loadModule() {
+    Dl_info self{};
+    dladdr(reinterpret_cast<void*>(&loadModule), &self);
+    const auto file = std::filesystem::path(self.dli_fname).replace_filename(ZENTAQO_VIDEO_MODULE);
+    void* module = dlopen(file.c_str(), RTLD_LAZY);
+    return module ? reinterpret_cast<decltype(&zentaqoOpenVideo)>(dlsym(module, "zentaqoOpenVideo"))
+                  : nullptr;
+}
 
 }  // namespace
 
 std::unique_ptr<VideoStream> openVideoFile(const std::filesystem::path& file) {
-    auto video = std::make_unique<VideoFile>(file);
-    return video->hasEnded() ? nullptr : std::move(video);
+    static const auto open = loadModule();
+    return std::unique_ptr<VideoStream>(open ? open(file.c_str()) : nullptr);
 }
 
 }  // namespace zentaqo

@@ -1,4 +1,4 @@
-// The decoded frames of a media file's sound or video stream, in playing order.
+// The decoded frames of a media file's video stream, in playing order.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +16,7 @@ class StreamDecoder {
 public:
     using Frame = Owned<AVFrame, av_frame_free>;
 
-    StreamDecoder(const std::filesystem::path& file, AVMediaType type);
+    explicit StreamDecoder(const std::filesystem::path& file);
 
     /// Nothing after the last frame. A damaged file ends where the damage begins, a missing one at once.
     Frame next();

@@ -1,12 +1,9 @@
-#include "platform/stream_decoder.h"
-
-#include <mutex>
+#include "platform/video/stream_decoder.h"
 
 namespace zentaqo {
 
-StreamDecoder::StreamDecoder(const std::filesystem::path& file, AVMediaType type) {
-    static std::once_flag silenced;
-    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+StreamDecoder::StreamDecoder(const std::filesystem::path& file) {
+    av_log_set_level(AV_LOG_QUIET);
 
     AVFormatContext* opened = nullptr;
     if (avformat_open_input(&opened, ("file:" + file.string()).c_str(), nullptr, nullptr) < 0) return;
@@ -15,7 +12,7 @@ StreamDecoder::StreamDecoder(const std::filesystem::path& file, AVMediaType type
     for (unsigned index = 0; index < container->nb_streams && !stream; ++index) {
         const AVCodecParameters* parameters = container->streams[index]->codecpar;
         const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-        if (parameters->codec_type != type || !decoder) continue;
+        if (parameters->codec_type != AVMEDIA_TYPE_VIDEO || !decoder) continue;
         codec.reset(avcodec_alloc_context3(decoder));
         if (avcodec_parameters_to_context(codec.get(), parameters) >= 0 &&
             avcodec_open2(codec.get(), decoder, nullptr) >= 0) {

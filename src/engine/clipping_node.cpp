@@ -6,14 +6,8 @@ ClippingNode::ClippingNode(const std::string& stencilPicture, float alphaThresho
     : stencil_(stencilPicture), alphaThreshold(alphaThreshold) {}
 
 void ClippingNode::drawWithChildren(DrawList& list, const Transform& toWorld) const {
-    const int outer = list.maskLevel();
-    list.setTarget(Target::RaiseMask, outer, alphaThreshold);
-    stencil_.drawTree(list, toWorld);
-    list.setTarget(Target::Picture, outer + 1);
-    Node::drawWithChildren(list, toWorld);
-    list.setTarget(Target::LowerMask, outer + 1, alphaThreshold);
-    stencil_.drawTree(list, toWorld);
-    list.setTarget(Target::Picture, outer);
+    list.addClipped([&] { stencil_.drawTree(list, toWorld); }, alphaThreshold,
+                    [&] { Node::drawWithChildren(list, toWorld); });
 }
 
 }  // namespace zentaqo

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;      ///< (0, 0) is the top left corner of the uploaded image
     Color color;  ///< premultiplied; multiplies the texture
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 enum class Blend { Opaque, Normal, Additive };
@@ -30,6 +33,7 @@ struct DrawState {
     Target target = Target::Picture;
     int maskLevel = 0;         ///< only pixels whose stencil value equals this are touched
     float alphaThreshold = 0;  ///< a mask covers the pixels whose alpha (0 to 1) is above this
+    Rect maskArea;             ///< a mask is raised and lowered only in the pixels that this touches
 
     friend bool operator==(const DrawState&, const DrawState&) = default;
 };
@@ -49,15 +53,20 @@ public:
     void addQuad(const GpuTexture* texture, Blend blend, const std::array<Vertex, 4>& corners);
     void addTriangles(const GpuTexture* texture, Blend blend, std::span<const Vertex> triangles);
 
-    /// What is added from here on paints `target`.
-    void setTarget(Target target, int maskLevel, float alphaThreshold = 0);
-    int maskLevel() const { return state.maskLevel; }
+    /// What `addContent` adds shows only where the alpha of what `addMask` adds is above the threshold.
+    void addClipped(const std::function<void()>& addMask, float alphaThreshold,
+                    const std::function<void()>& addContent);
 
     Size view() const { return view_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    std::span<const Vertex> verticesOf(const Batch& batch) const {
+        return std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+    }
 
 private:
+    void lowerMask(const Rect& area);
+
     Size view_;
     DrawState state;
     std::vector<Vertex> vertices_;

@@ -59,8 +59,12 @@ void Engine::step(float seconds) {
         outgoing.reset();
         assets_.releaseUnused();
     }
-    assets_.deliverLoaded();
-    if (outgoing) outgoing->stepTree(seconds);
+    // The new scene's preloads wait until the old one has made room.
+    if (outgoing) {
+        outgoing->stepTree(seconds);
+    } else {
+        assets_.deliverLoaded();
+    }
     if (scene_) scene_->stepTree(seconds);
 }
 

@@ -4,6 +4,12 @@
 
 namespace zentaqo {
 
+Rect overlap(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 corner = apply(rect.origin());
     const Vec2 across = xAxis * rect.width;

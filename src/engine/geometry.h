@@ -61,6 +61,9 @@ struct Rect {
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+/// What two rectangles share; if that is nothing, its width or height is not above 0.
+Rect overlap(const Rect& a, const Rect& b);
+
 /// An affine map: (x, y) goes to x * xAxis + y * yAxis + origin.
 struct Transform {
     Vec2 xAxis{1, 0};

@@ -18,6 +18,9 @@ struct Image {
         if (column < 0 || column >= width || rowFromTop < 0 || rowFromTop >= height) return {0, 0, 0, 0};
         return pixels[static_cast<std::size_t>(rowFromTop) * width + column];
     }
+
+    /// Half as wide and high, rounded down, but at least one pixel. The alpha should be premultiplied.
+    Image halved() const;
 };
 
 }  // namespace zentaqo

@@ -1,5 +1,8 @@
 #include "engine/picture_loader.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/services.h"
 
 namespace zentaqo {
@@ -11,10 +14,20 @@ void PictureLoader::request(std::filesystem::path file, std::function<void()> wh
     auto job = std::make_shared<Job>();
     job->file = std::move(file);
     job->whenDecoded = std::move(whenDecoded);
-    undelivered.push_back(job);
-    const std::lock_guard lock(mutex);
-    waiting.push_back(std::move(job));
-    wake.notify_one();
+    std::error_code error;
+    if (const auto bytes = file_size(job->file, error); !error) job->fileSize = bytes;
+    const auto place = std::ranges::find_if(
+        undelivered, [&](const auto& other) { return !other->started && other->fileSize < job->fileSize; });
+    undelivered.insert(place, std::move(job));
+}
+
+void PictureLoader::startFirst(std::size_t count) {
+    for (std::size_t i = 0; i < std::min(count, undelivered.size()); ++i) {
+        if (std::exchange(undelivered[i]->started, true)) continue;
+        const std::lock_guard lock(mutex);
+        waiting.push_back(undelivered[i]);
+        wake.notify_one();
+    }
 }
 
 std::optional<PreparedImage> PictureLoader::take(const std::filesystem::path& file) {
@@ -27,14 +40,18 @@ std::optional<PreparedImage> PictureLoader::take(const std::filesystem::path& fi
     return decode(file);
 }
 
+// The worker keeps only a little ahead, so that few pictures lie about twice, decoded and uploaded.
 void PictureLoader::deliverOne() {
-    if (undelivered.empty() || !undelivered.front()->decoded) return;
-    undelivered.front()->whenDecoded();
-    undelivered.pop_front();
+    if (!undelivered.empty() && undelivered.front()->decoded) {
+        undelivered.front()->whenDecoded();
+        undelivered.pop_front();
+    }
+    startFirst(2);
 }
 
 // From the back, while the worker comes from the front.
 void PictureLoader::finishAll() {
+    startFirst(undelivered.size());
     for (auto job = undelivered.rbegin(); job != undelivered.rend(); ++job) complete(**job);
 }
 

@@ -1,4 +1,5 @@
-// Decodes pictures on a worker thread, in the order they were asked for.
+// Decodes pictures on a worker thread, the largest first: their upload takes long enough to be seen, unless
+// it is over before the fade is.
 #pragma once
 
 #include <atomic>
@@ -26,6 +27,7 @@ public:
     void request(std::filesystem::path file, std::function<void()> whenDecoded);
     /// The picture, from the worker if it has been requested, else decoded here and now.
     std::optional<PreparedImage> take(const std::filesystem::path& file);
+    /// Also sets the worker going: nothing is decoded in the background between a request and the next call.
     void deliverOne();
     void finishAll();
     bool isBusy() const { return !undelivered.empty(); }
@@ -33,13 +35,16 @@ public:
 private:
     struct Job {
         std::filesystem::path file;
+        std::uintmax_t fileSize = 0;
         std::function<void()> whenDecoded;
         std::once_flag once;
         std::atomic<bool> decoded = false;
+        bool started = false;
         bool taken = false;
         std::optional<PreparedImage> picture;
     };
 
+    void startFirst(std::size_t count);
     std::optional<PreparedImage> decode(const std::filesystem::path& file) const;
     void complete(Job& job) const;
     void work(const std::stop_token& stop);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/draw_list.h"
@@ -24,8 +25,9 @@ public:
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    /// The image has premultiplied alpha; it is sampled smoothly and clamped at its edges.
-    virtual std::unique_ptr<GpuTexture> upload(const Image& image) = 0;
+    /// A picture with premultiplied alpha, and all its mipmaps or none. It is sampled smoothly and clamped at
+    /// its edges.
+    virtual std::unique_ptr<GpuTexture> upload(std::span<const Image> levels) = 0;
     /// Draws the frame over black.
     virtual void draw(const DrawList& list) = 0;
 };

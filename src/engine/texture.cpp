@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/services.h"
 
@@ -31,24 +32,31 @@ PixelRange drawnRange(const Image& image) {
             std::min(range.bottom + 1, image.height)};
 }
 
-Image cropped(Image source, PixelRange range) {
-    Image image{range.right - range.left, range.bottom - range.top};
-    if (image.width == source.width && image.height == source.height) return source;
-    image.pixels.reserve(std::size_t(image.width) * image.height);
-    for (int row = range.top; row < range.bottom; ++row) {
-        const auto start = source.pixels.begin() + std::ptrdiff_t{row} * source.width;
-        image.pixels.insert(image.pixels.end(), start + range.left, start + range.right);
+// In place, since fresh memory costs more than the copying.
+void crop(Image& image, PixelRange range) {
+    const int width = range.right - range.left;
+    const int height = range.bottom - range.top;
+    if (width == image.width && height == image.height) return;
+    for (int row = 0; row < height; ++row) {
+        std::memmove(&image.pixels[std::size_t(row) * width],
+                     &image.pixels[std::size_t(range.top + row) * image.width + range.left],
+                     width * sizeof(Color));
     }
-    return image;
+    image.pixels.resize(std::size_t(width) * height);
+    image.width = width;
+    image.height = height;
 }
+
+/// A picture this wide spans the screen.
+constexpr int sceneryWidth = 1600;
 
 }  // namespace
 
-PreparedImage::PreparedImage(Image source) {
-    if (source.pixels.empty()) source = {1, 1, {Color{0, 0, 0, 0}}};
-    fullSize = {float(source.width), float(source.height)};
-    const PixelRange range = drawnRange(source);
-    image = cropped(std::move(source), range);
+PreparedImage::PreparedImage(Image image) {
+    if (image.pixels.empty()) image = {1, 1, {Color{0, 0, 0, 0}}};
+    fullSize = {float(image.width), float(image.height)};
+    const PixelRange range = drawnRange(image);
+    crop(image, range);
     kept = {float(range.left), float(range.top), float(image.width), float(image.height)};
 
     opaque = true;
@@ -57,6 +65,10 @@ PreparedImage::PreparedImage(Image source) {
         pixel = pixel.premultiplied();
         opaque = false;
     }
+
+    levels.push_back(std::move(image));
+    if (opaque || fullSize.width >= sceneryWidth) return;
+    while (levels.back().pixels.size() > 1) levels.push_back(levels.back().halved());
 }
 
 Texture::Texture(Renderer& renderer, const PreparedImage& prepared, std::string path)
@@ -64,7 +76,7 @@ Texture::Texture(Renderer& renderer, const PreparedImage& prepared, std::string 
       size_(prepared.fullSize),
       drawnArea_(prepared.kept),
       opaque(prepared.opaque),
-      gpu_(renderer.upload(prepared.image)) {}
+      gpu_(renderer.upload(prepared.levels)) {}
 
 Texture::~Texture() = default;
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/image.h"
@@ -14,11 +15,12 @@ class Renderer;
 
 /// A picture ready for upload: premultiplied, with its clear margins cut off. Made on any thread.
 struct PreparedImage {
-    explicit PreparedImage(Image source);
+    explicit PreparedImage(Image image);
 
-    Image image;
+    /// The picture, then its mipmaps down to one pixel. Scenery has none, since it is seldom drawn small.
+    std::vector<Image> levels;
     Size fullSize;
-    Rect kept;  ///< the pixels of the source that `image` holds, from its top left corner
+    Rect kept;  ///< the pixels of the source that the levels hold, from its top left corner
     bool opaque = false;
 };
 

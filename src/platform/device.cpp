@@ -29,7 +29,10 @@ std::function<std::uint32_t()> unseededRandom() {
 
 void returnFreedPictures() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * mebibyte);
+    mallopt(M_ARENA_MAX, 1);  // what the loader frees must serve the renderer, and the other way round
 #endif
 }
 

@@ -11,7 +11,8 @@ LocalDate localDate();
 /// Uniform 32-bit numbers that differ from run to run.
 std::function<std::uint32_t()> unseededRandom();
 
-/// From now on a freed picture's memory goes back to the system. Left alone, glibc learns to hoard it.
+/// From now on a large picture's memory goes back to the system when it is freed; left alone, glibc learns to
+/// hoard it. That of the small ones is used again, which is much quicker than fresh memory.
 void returnFreedPictures();
 
 }  // namespace zentaqo

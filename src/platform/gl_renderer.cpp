@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop_view.h"
 
@@ -40,6 +41,7 @@ constexpr const char* fragmentHead = R"(
 constexpr const char* plainBody = "void main() { gl_FragColor = tint; }";
 // The bias holds on to the sharper mipmap until a pixel spans `crowdedTexels` of it.
 constexpr const char* texturedBody = "void main() { gl_FragColor = tint * texture2D(picture, texel, -0.3); }";
+constexpr const char* copyBody = "void main() { gl_FragColor = texture2D(picture, texel); }";
 constexpr const char* maskBody = R"(
     void main() {
         if (tint.a * texture2D(picture, texel).a <= threshold) discard;
@@ -49,28 +51,39 @@ constexpr const char* maskBody = R"(
 /// With more texels than this (2 to the 0.8) across a pixel, plain smooth sampling starts to shimmer.
 constexpr float crowdedTexels = 1.74f;
 
+GLuint makeTexture(GLint filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    return name;
+}
+
 class GlTexture final : public GpuTexture {
 public:
-    explicit GlTexture(const Image& image)
-        : size{static_cast<float>(image.width), static_cast<float>(image.height)} {
-        glGenTextures(1, &name);
-        bind(false);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+    explicit GlTexture(std::span<const Image> levels)
+        : name(makeTexture(GL_LINEAR)),
+          size{static_cast<float>(levels[0].width), static_cast<float>(levels[0].height)},
+          hasMipmaps(levels.size() > 1) {
+        // The filter tells the driver to make room for all levels at once.
+        if (hasMipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        for (GLint level = 0; const Image& image : levels) {
+            glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.pixels.data());
+        }
     }
     ~GlTexture() override { glDeleteTextures(1, &name); }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    /// Mipmaps cost memory and time for every pixel, so they are made and used only for what is drawn small.
+    /// Mipmaps cost time for every pixel, so they are used only for what is drawn small. Having the driver
+    /// make them may halt a frame.
     void bind(bool drawnSmall) const {
         glBindTexture(GL_TEXTURE_2D, name);
-        if (drawnSmall && !hasMipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            hasMipmaps = true;
-        }
+        if (drawnSmall && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         drawnSmall ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
@@ -88,9 +101,9 @@ public:
     }
 
 private:
-    GLuint name = 0;
+    GLuint name;
     Size size;
-    mutable bool hasMipmaps = false;
+    mutable bool hasMipmaps;
 };
 
 void attachShader(GLuint program, GLenum type, std::initializer_list<const char*> source) {
@@ -130,9 +143,32 @@ void applyBlend(Blend blend) {
     glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void clear(const DrawList& list) {
-    const bool masks = std::ranges::any_of(list.batches(), usesStencil, &Batch::state);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+/// `picture` is where the view lies on the surface.
+void applyMaskArea(const DrawState& state, const Rect& picture, Size view) {
+    setEnabled(GL_SCISSOR_TEST, state.target != Target::Picture);
+    if (state.target == Target::Picture) return;
+    const auto pixel = [&](Vec2 point) { return picture.at(point.x / view.width, point.y / view.height); };
+    const Vec2 low = pixel(state.maskArea.origin());
+    const Vec2 high = pixel(state.maskArea.at(1, 1));
+    const auto x = static_cast<GLint>(low.x);
+    const auto y = static_cast<GLint>(low.y);
+    glScissor(x, y, static_cast<GLint>(std::ceil(high.x)) - x, static_cast<GLint>(std::ceil(high.y)) - y);
+}
+
+void setViewport(const Rect& pixels) {
+    glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
+               static_cast<GLsizei>(pixels.height));
+}
+
+void sendVertices(std::span<const Vertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void clear(std::span<const Batch> batches) {
+    const bool masks = std::ranges::any_of(batches, usesStencil, &Batch::state);
+    applyStencil({});
+    glDisable(GL_SCISSOR_TEST);
     // Depth is never used, but it shares its bytes with the stencil, and clearing both is the quicker.
     glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
@@ -167,7 +203,8 @@ GlRenderer::GlRenderer()
     : plain(plainBody),
       textured(texturedBody),
       mask(maskBody),
-      whiteTexture(std::make_unique<GlTexture>(Image{1, 1, {white}})),
+      copy(copyBody),
+      backdrop(makeTexture(GL_NEAREST)),
       canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -180,33 +217,68 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &vertexBuffer);
+    glDeleteTextures(1, &backdrop);
 }
 
-std::unique_ptr<GpuTexture> GlRenderer::upload(const Image& image) {
-    return std::make_unique<GlTexture>(image);
+void GlRenderer::setSurface(Size pixels) {
+    if (pixels != surface) stillBatches.forget();
+    surface = pixels;
 }
 
+std::unique_ptr<GpuTexture> GlRenderer::upload(std::span<const Image> levels) {
+    auto texture = std::make_unique<GlTexture>(canMipmap ? levels : levels.first(1));
+    stillBatches.forget(*texture);
+    return texture;
+}
+
+// Scenery that has come to rest is drawn once more and kept as the backdrop. Without a GPU, copying that
+// pixel for pixel takes half the time of the background alone.
 void GlRenderer::draw(const DrawList& list) {
-    clear(list);
-    if (list.batches().empty()) return;
+    const std::span batches(list.batches());
+    const std::size_t still = stillBatches.follow(list);
+    const bool backdropHolds = std::exchange(batchesInBackdrop, still) == still && still > 0;
 
-    const Rect area = letterbox(list.view(), surface);
-    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
-               static_cast<GLsizei>(area.height));
-    const float pixelsPerUnit = area.height / list.view().height;
-    const std::span vertices(list.vertices());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                 GL_STREAM_DRAW);
+    clear(batches.subspan(backdropHolds ? still : 0));
+    if (backdropHolds) drawBackdrop();
+    sendVertices(list.vertices());
+    if (!backdropHolds && still > 0) {
+        drawBatches(list, batches.first(still));
+        keepBackdrop();
+    }
+    drawBatches(list, batches.subspan(still));
+}
 
-    for (const auto& [state, first, count] : list.batches()) {
-        const auto& texture = static_cast<const GlTexture&>(state.texture ? *state.texture : *whiteTexture);
-        texture.bind(canMipmap && state.texture &&
-                     texture.isDrawnSmall(vertices.subspan(first, count), pixelsPerUnit));
+void GlRenderer::drawBatches(const DrawList& list, std::span<const Batch> batches) const {
+    const Rect picture = letterbox(list.view(), surface);
+    const float pixelsPerUnit = picture.height / list.view().height;
+    setViewport(picture);
+    for (const Batch& batch : batches) {
+        const DrawState& state = batch.state;
+        if (const auto* texture = static_cast<const GlTexture*>(state.texture))
+            texture->bind(canMipmap && texture->isDrawnSmall(list.verticesOf(batch), pixelsPerUnit));
         programFor(state).use(list.view(), state.alphaThreshold);
         applyBlend(state.blend);
         applyStencil(state);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        applyMaskArea(state, picture, list.view());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                     static_cast<GLsizei>(batch.vertexCount));
     }
+}
+
+void GlRenderer::keepBackdrop() const {
+    glBindTexture(GL_TEXTURE_2D, backdrop);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, static_cast<GLsizei>(surface.width),
+                     static_cast<GLsizei>(surface.height), 0);
+}
+
+void GlRenderer::drawBackdrop() const {
+    constexpr std::array overAll{Vertex{{0, 0}, {0, 0}}, Vertex{{2, 0}, {2, 0}}, Vertex{{0, 2}, {0, 2}}};
+    setViewport({0, 0, surface.width, surface.height});
+    sendVertices(overAll);
+    glBindTexture(GL_TEXTURE_2D, backdrop);
+    copy.use({1, 1}, 0);
+    applyBlend(Blend::Opaque);
+    glDrawArrays(GL_TRIANGLES, 0, overAll.size());
 }
 
 Image GlRenderer::readPixels() const {
@@ -220,8 +292,8 @@ Image GlRenderer::readPixels() const {
 }
 
 const GlRenderer::Program& GlRenderer::programFor(const DrawState& state) const {
-    if (state.target != Target::Picture) return mask;
-    return state.texture ? textured : plain;
+    if (!state.texture) return plain;
+    return state.target == Target::Picture ? textured : mask;
 }
 
 }  // namespace zentaqo

@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/services.h"
+#include "platform/still_batches.h"
 
 namespace zentaqo {
 
@@ -14,9 +15,9 @@ public:
     ~GlRenderer() override;
 
     /// The drawable's size in pixels; the view is fitted into it between black bars.
-    void setSurface(Size pixels) { surface = pixels; }
+    void setSurface(Size pixels);
 
-    std::unique_ptr<GpuTexture> upload(const Image& image) override;
+    std::unique_ptr<GpuTexture> upload(std::span<const Image> levels) override;
     void draw(const DrawList& list) override;
     Image readPixels() const;
 
@@ -37,12 +38,18 @@ private:
     };
 
     const Program& programFor(const DrawState& state) const;
+    void drawBatches(const DrawList& list, std::span<const Batch> batches) const;
+    void keepBackdrop() const;
+    void drawBackdrop() const;
 
     Program plain;
     Program textured;
     Program mask;
+    Program copy;
     GLuint vertexBuffer = 0;
-    std::unique_ptr<GpuTexture> whiteTexture;  ///< for masks that have no picture
+    GLuint backdrop;  ///< the surface as the still batches left it
+    std::size_t batchesInBackdrop = 0;
+    StillBatches stillBatches;
     bool canMipmap;
     Size surface;
 };

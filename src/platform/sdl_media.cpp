@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <map>
 #include <tuple>
@@ -16,6 +17,19 @@ namespace {
 constexpr png_uint_32 longestPictureSide = 8192;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// Touching a background's memory a small page at a time can take as long as decoding it.
+Image blankImage(int width, int height) {
+    constexpr std::size_t hugePage = 2 << 20;
+    Image image{width, height};
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    image.pixels.reserve(count);
+    void* start = image.pixels.data();
+    if (std::size_t bytes = count * sizeof(Color); std::align(hugePage, hugePage, start, bytes))
+        madvise(start, bytes - bytes % hugePage, MADV_HUGEPAGE);
+    image.pixels.resize(count);
+    return image;
+}
 
 /// Straight alpha in and out.
 Color over(Color top, Color bottom) {
@@ -79,8 +93,7 @@ std::optional<Image> SdlMedia::decodePicture(const std::filesystem::path& file) 
     if (png.width > longestPictureSide || png.height > longestPictureSide) return std::nullopt;
 
     png.format = PNG_FORMAT_RGBA;
-    Image image{static_cast<int>(png.width), static_cast<int>(png.height),
-                std::vector<Color>(png.width * png.height)};
+    Image image = blankImage(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
     return image;
 }

@@ -20,6 +20,18 @@ TEST_P(WholePlay, ReachesTheEndDialogOnEveryShapeOfScreen) {
     }
 }
 
+TEST(Playroom, NoticesAPictureThatIsDecodedInPlainSight) {
+    Playroom room;
+    room.launch();
+    Child child(room);
+    ASSERT_TRUE(openGrid(child));
+    room.engine.assets().preload("res/bg/bg_1.png");
+    room.step([&] {
+        for (const char* path : {"res/bg/bg_1.png", "res/bg/bg_2.png"}) room.engine.assets().texture(path);
+    });
+    EXPECT_THAT(room.decodedLate, testing::ElementsAre(testing::EndsWith("bg_2.png")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Game, WholePlay, testing::Range(1, gameCount + 1),
                          testing::PrintToStringParamName());
 

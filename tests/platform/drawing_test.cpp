@@ -12,6 +12,7 @@
 #include "engine/video_node.h"
 #include "platform/media_folder.h"
 #include "platform/sdl_media.h"
+#include "platform/still_batches.h"
 #include "platform/window.h"
 
 namespace zentaqo {
@@ -135,6 +136,66 @@ TEST_F(Drawing, ClippingShowsOnlyWhereTheStencilIsAboveItsThreshold) {
     EXPECT_THAT(at(130, 30), Near(red));
 }
 
+TEST_F(Drawing, AMaskLeavesNoTraceAroundWhatItClipped) {
+    folder.paint("all.png", 160, 120, [](int, int) { return white; });
+    folder.paint("dot.png", 10, 10, [](int, int) { return white; });
+    auto& first = place<ClippingNode>(scene(), 0, {0, 0}, "all.png");
+    first.stencil().setPosition({80, 60});
+    place<ColorLayer>(first, 0, {20.7f, 20.7f}, red, Size{29.6f, 29.6f});
+    place<ClippingNode>(scene(), 0, {80, 60}, "all.png");  // clips nothing
+    auto& last = place<ClippingNode>(scene(), 0, {0, 0}, "dot.png");
+    last.stencil().setPosition({50, 50});
+    last.stencil().setScale(2);
+    last.stencil().setRotation(45);
+    auto& sheet = place<ColorLayer>(last, 0, {0, 0}, green, size);
+    render();
+    const long clipped = count(green);
+
+    sheet.setVisible(false);
+    render();
+    EXPECT_EQ(count(red), 29 * 29);
+    sheet.setVisible(true);
+    first.setVisible(false);
+    render();
+    EXPECT_EQ(count(green), clipped);
+}
+
+// Still scenery is kept as a backdrop, which no frame may give away.
+TEST_F(Drawing, SceneryThatHasLongStoodStillLooksTheSameAndShowsEveryChangeAtOnce) {
+    const auto settle = [&] {
+        render();
+        const Image fresh = frame;
+        for (int i = 0; i < 2 * StillBatches::framesToSettle; ++i) {
+            render();
+            ASSERT_TRUE(frame.pixels == fresh.pixels) << "frame " << i;
+        }
+    };
+    const auto square = [&](Color color) {
+        const PreparedImage image({10, 10, std::vector(100, color)});
+        return SpriteFrame::of(std::make_shared<Texture>(window.renderer(), image, ""));
+    };
+    place<GradientLayer>(scene(), 0, {0, 0}, blue, black, size);
+    folder.paint("band.png", 160, 20, [](int, int) { return white; });
+    auto& clip = place<ClippingNode>(scene(), 0, {0, 0}, "band.png");
+    clip.stencil().setPosition({80, 20});
+    auto& clipped = place<Sprite>(clip, 0, {30, 30}, square(red));
+    settle();
+    EXPECT_EQ(count(red), 50);
+
+    clipped.shift({0, -2});
+    settle();
+    EXPECT_EQ(count(red), 70);
+
+    clipped.setFrame({});
+    clipped.setFrame(square(green));  // likely at the address of the red one
+    settle();
+    EXPECT_EQ(count(green), 70);
+
+    clip.remove();
+    settle();
+    EXPECT_EQ(count(green), 0);
+}
+
 TEST_F(Drawing, ARotatedAndTrimmedSheetFrameIsDrawnAsItsSource) {
     // The source is 60 x 40; its top left 40 x 20 are red, then green. Turned clockwise, red is on top.
     folder.paint("sheet.png", 64, 64, [](int x, int y) {
@@ -157,15 +218,19 @@ TEST_F(Drawing, ARotatedAndTrimmedSheetFrameIsDrawnAsItsSource) {
 }
 
 TEST_F(Drawing, FineDetailDrawnSmallBlendsInsteadOfShimmering) {
-    folder.paint("lines.png", 300, 300, [](int x, int) { return x % 4 == 0 ? white : black; });
-    auto& sprite = place<Sprite>(scene(), 0, {80, 60}, "lines.png");
-    sprite.setScale(0.23f);
-    render();
-    for (int x = 60; x < 100; ++x) EXPECT_NEAR(at(x, 60).r, 64, 16) << "column " << x;
+    folder.paint("opaque.png", 300, 300, [](int x, int) { return x % 4 == 0 ? white : black; });
+    folder.paint("cut-out.png", 300, 301, [](int x, int) { return x % 4 == 0 ? white : clear; });
+    for (const char* lines : {"opaque.png", "cut-out.png"}) {
+        auto& sprite = place<Sprite>(scene(), 0, {80, 60}, lines);
+        sprite.setScale(0.23f);
+        render();
+        for (int x = 60; x < 100; ++x) EXPECT_NEAR(at(x, 60).r, 64, 16) << lines << ", column " << x;
 
-    sprite.setScale(1);
-    render();
-    EXPECT_EQ(count(white), 40 * 120) << "at full size it is sharp again";
+        sprite.setScale(1);
+        render();
+        EXPECT_EQ(count(white), 40 * 120) << lines << " is sharp again at full size";
+        sprite.remove();
+    }
 }
 
 TEST_F(Drawing, ALabelHasItsOutlineAllAroundItsLetters) {

@@ -13,7 +13,7 @@ namespace zentaqo {
 
 class NullRenderer final : public Renderer {
 public:
-    std::unique_ptr<GpuTexture> upload(const Image& /*image*/) override {
+    std::unique_ptr<GpuTexture> upload(std::span<const Image> /*levels*/) override {
         return std::make_unique<GpuTexture>();
     }
     void draw(const DrawList& /*list*/) override {}

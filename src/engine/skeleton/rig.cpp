@@ -14,12 +14,6 @@ Color operator*(Color a, Color b) {
     return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
-}
-
 template <class T>
 std::optional<T> readFile(Assets& assets, const std::string& path,
                           std::optional<T> (*parse)(std::string_view)) {

@@ -1,13 +1,13 @@
 #include "autoplay/bench_command.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "app/game_application.h"
 #include "autoplay/frame_timer.h"
 #include "autoplay/play.h"
+#include "autoplay/scratch_folder.h"
 #include "platform/device.h"
 #include "platform/sdl_audio.h"
 #include "platform/settings_file.h"
@@ -85,16 +85,6 @@ void printResults(const Figures& menus, const std::vector<Figures>& games) {
     printResult("creating a scene, slowest", std::max(across(&Figures::creation), menus.creation), "ms", 150);
 }
 
-/// A folder that goes with this object.
-struct ScratchFolder {
-    ~ScratchFolder() {
-        std::error_code ignored;
-        remove_all(path, ignored);
-    }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("zentaqo-bench-{}", getpid());
-};
-
 }  // namespace
 
 bool BenchCommand::run() const {
@@ -103,7 +93,7 @@ bool BenchCommand::run() const {
     Window window(GameApplication::viewRequest, {room.width, room.height, false, true});
     SdlAudio speaker;
     const ScratchFolder folder;
-    SettingsFile settings(folder.path / "settings.json");
+    SettingsFile settings(folder.path() / "settings.json");
     PlayroomOptions options = room;
     options.renderer = &window.renderer();
     options.speaker = &speaker;

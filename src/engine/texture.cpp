@@ -87,7 +87,8 @@ Vec2 Texture::uv(Vec2 pixel) const {
 SpriteFrame SpriteFrame::of(std::shared_ptr<const Texture> texture) {
     const Rect area = texture->drawnArea();
     const Size size = texture->size();
-    return {.name = texture->path(),
+    std::string path = texture->path();
+    return {.name = std::move(path),
             .texture = std::move(texture),
             .rect = area,
             .offset = {area.x, size.height - area.y - area.height},

@@ -37,7 +37,7 @@ std::optional<PreparedImage> PictureLoader::take(const std::filesystem::path& fi
         job->taken = true;
         return std::move(job->picture);
     }
-    return decode(file);
+    return media.preparePicture(file);
 }
 
 // The worker keeps only a little ahead, so that few pictures lie about twice, decoded and uploaded.
@@ -55,16 +55,10 @@ void PictureLoader::finishAll() {
     for (auto job = undelivered.rbegin(); job != undelivered.rend(); ++job) complete(**job);
 }
 
-std::optional<PreparedImage> PictureLoader::decode(const std::filesystem::path& file) const {
-    auto image = media.decodePicture(file);
-    if (!image) return std::nullopt;
-    return PreparedImage(std::move(*image));
-}
-
 // Whichever thread needs the picture first decodes it; the other waits.
 void PictureLoader::complete(Job& job) const {
     std::call_once(job.once, [&] {
-        job.picture = decode(job.file);
+        job.picture = media.preparePicture(job.file);
         job.decoded = true;
     });
 }

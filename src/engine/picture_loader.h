@@ -45,7 +45,6 @@ private:
     };
 
     void startFirst(std::size_t count);
-    std::optional<PreparedImage> decode(const std::filesystem::path& file) const;
     void complete(Job& job) const;
     void work(const std::stop_token& stop);
 

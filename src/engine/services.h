@@ -12,6 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
+#include "engine/texture.h"
 #include "engine/view.h"
 
 namespace zentaqo {
@@ -52,6 +53,12 @@ public:
     virtual ~Media() = default;
     /// May be called from any thread.
     virtual std::optional<Image> decodePicture(const std::filesystem::path& file) const = 0;
+    /// The same, made ready for upload.
+    virtual std::optional<PreparedImage> preparePicture(const std::filesystem::path& file) const {
+        auto image = decodePicture(file);
+        if (!image) return std::nullopt;
+        return PreparedImage(std::move(*image));
+    }
     /// One line of UTF-8, as high as the font's line plus the outline.
     virtual std::optional<Image> renderText(const std::filesystem::path& font, const std::string& text,
                                             const TextStyle& style) = 0;

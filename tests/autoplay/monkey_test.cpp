@@ -10,7 +10,9 @@ class MonkeySitting : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeySitting, LeavesEveryGameFitToBeWon) {
     MonkeyTally tally;
-    EXPECT_EQ(monkeySitting(GetParam(), tally), "") << "autoplay monkey --minutes 0 --seed " << GetParam();
+    PictureStore pictures;
+    EXPECT_EQ(monkeySitting(GetParam(), tally, pictures), "")
+        << "autoplay monkey --minutes 0 --seed " << GetParam();
 
     int counted = 0;
     for (int number = 1 + GetParam(); number <= gameCount; number += sittingsPerRound) {

@@ -15,19 +15,19 @@ namespace {
 
 constexpr float longestPlay = 900;
 
-PlayroomOptions roomFor(unsigned seed, PictureStore* pictures) {
+PlayroomOptions roomFor(unsigned seed, PictureStore& pictures) {
     std::mt19937 dice(seed);
     constexpr std::array widths{960, 1152, 1280, 1440, 1600, 1680};  // 4:3 to 21:9
     return {.width = widths[dice() % widths.size()],
             .height = 720,
             .notch = dice() % 4 == 0,
             .seed = seed,
-            .pictures = pictures};
+            .pictures = &pictures};
 }
 
 class Sitting {
 public:
-    Sitting(unsigned seed, MonkeyTally& tally, PictureStore* pictures)
+    Sitting(unsigned seed, MonkeyTally& tally, PictureStore& pictures)
         : room(roomFor(seed, pictures)),
           monkey(room, ~seed),
           tally(tally),
@@ -179,7 +179,7 @@ void print(const MonkeyTally& tally) {
 
 }  // namespace
 
-std::string monkeySitting(unsigned seed, MonkeyTally& tally, PictureStore* pictures) {
+std::string monkeySitting(unsigned seed, MonkeyTally& tally, PictureStore& pictures) {
     Sitting sitting(seed, tally, pictures);
     try {
         sitting.run();
@@ -198,7 +198,7 @@ bool MonkeyCommand::run() const {
         // The seed goes first, so that it is there to read after a crash.
         fmt::print("seed {}  ", next);
         std::fflush(stdout);
-        const std::string fault = monkeySitting(next++, tally, &pictures);
+        const std::string fault = monkeySitting(next++, tally, pictures);
         fmt::print("{}\n", fault.empty() ? "ok" : "FAILED in " + fault);
         failures += !fault.empty();
     } while (tally.seconds < 60 * minutes);

@@ -25,7 +25,7 @@ inline constexpr int sittingsPerRound = 5;
 
 /// From the launch through a few games; the seed settles everything. Gives what went wrong and on which
 /// screen: nothing, for a good sitting.
-std::string monkeySitting(unsigned seed, MonkeyTally& tally, PictureStore* pictures = nullptr);
+std::string monkeySitting(unsigned seed, MonkeyTally& tally, PictureStore& pictures);
 
 struct MonkeyCommand {
     double minutes = 60;  ///< of game time; the last sitting is played out

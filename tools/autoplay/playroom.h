@@ -24,7 +24,7 @@ struct PlayroomOptions {
     Renderer* renderer = nullptr;      ///< none: nothing is drawn
     Audio* speaker = nullptr;          ///< none: sounds are only recorded
     Settings* settings = nullptr;      ///< none: the playroom's own
-    PictureStore* pictures = nullptr;  ///< none: each is decoded whenever the game asks
+    PictureStore* pictures = nullptr;  ///< only where nothing is drawn
 };
 
 class Playroom {

@@ -15,7 +15,10 @@ public:
 
     std::optional<Image> decodePicture(const std::filesystem::path& file) const override {
         if (std::this_thread::get_id() == mainThread) onMainThread.push_back(file);
-        return store ? store->decode(file, real) : real.decodePicture(file);
+        return real.decodePicture(file);
+    }
+    std::optional<PreparedImage> preparePicture(const std::filesystem::path& file) const override {
+        return store ? store->prepare(file, real) : Media::preparePicture(file);
     }
     std::optional<Image> renderText(const std::filesystem::path& font, const std::string& text,
                                     const TextStyle& style) override {

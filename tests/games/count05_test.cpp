@@ -74,5 +74,14 @@ TEST_F(Count5Test, TheFifthArmBringsTheStarfishToLifeInThePuzzlesPlace) {
     EXPECT_EQ(starfish->animation(), "Idle");
 }
 
+TEST_F(GameTest, Count5TakesNoArmBeforeItHasFlownHoweverLongTheFrames) {
+    startGame(5, 0);
+    for (int frames = 0; frames < 2; ++frames) room.engine.step(1);
+    const Vec2 stillInSlot = placeOf(*child.sprite("res/game/starfish/starfish_0"));
+    room.engine.touchBegan(0, stillInSlot);
+    room.engine.touchEnded(0, stillInSlot);
+    EXPECT_TRUE(counted().empty());
+}
+
 }  // namespace
 }  // namespace zentaqo

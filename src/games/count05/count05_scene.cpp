@@ -38,7 +38,7 @@ Count5Scene::Count5Scene() : CountBaseScene(frame) {
 
 void Count5Scene::createNewGame() {
     run(after(0.5f, [this] { build(); }));
-    run(after(1.5f, sound("res/snd/card.mp3"), delay(0.5f), enableTouch()));
+    run(after(1.5f, sound("res/snd/card.mp3")));
 }
 
 void Count5Scene::build() {
@@ -71,7 +71,8 @@ void Count5Scene::addArm(int index, Vec2 scatterPoint) {
     arm.setScale(picture->scale());
     arm.setPosition(slotOf(index));
     appear(arm, 0.5f);
-    arm.run(after(1, easeBackOut(moveTo(0.5f, scatterPoint))));
+    // Touch waits for the flight itself: an arm placed before its end would fly out of its slot again.
+    arm.run(after(1, easeBackOut(moveTo(0.5f, scatterPoint)), enableTouch()));
 }
 
 void Count5Scene::hint() {

@@ -52,18 +52,21 @@ CountBaseScene::CountBaseScene(const CountConfig& config)
       reward(layer(config.reward.parent), config.reward.z, visibleSize) {}
 
 Sprite* CountBaseScene::addBackground() {
-    if (!config.background.picture) return nullptr;
-    auto& picture = add<Sprite>({.tag = config.background.tag}, config.background.picture);
+    const BackgroundConfig& scenery = config.background;
+    if (!scenery.picture) return nullptr;
+    if (scenery.foreground) Engine::current().assets().loadTogether({scenery.picture, scenery.foreground});
+
+    auto& picture = add<Sprite>({.tag = scenery.tag}, scenery.picture);
     picture.setScale(picture.scaleToCover(visibleSize));
     const float height = picture.boundingBox().height;
-    picture.setPosition({W / 2, height / 2 + config.background.overhangBelow * (H - height)});
-    return &picture;
-}
+    picture.setPosition({W / 2, height / 2 + scenery.overhangBelow * (H - height)});
 
-void CountBaseScene::addForeground(int z, const std::string& picture) {
-    auto& foreground = add<Sprite>({z}, picture);
-    foreground.setScale(background->scale());
-    foreground.setPosition(background->position());
+    if (scenery.foreground) {
+        auto& foreground = add<Sprite>({scenery.foregroundZ}, scenery.foreground);
+        foreground.setScale(picture.scale());
+        foreground.setPosition(picture.position());
+    }
+    return &picture;
 }
 
 Button* CountBaseScene::addButtons() {

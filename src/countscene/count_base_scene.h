@@ -61,9 +61,6 @@ protected:
 
     // What a game calls
 
-    /// A second picture of the background's size, laid over it at another depth.
-    void addForeground(int z, const std::string& picture);
-
     void countOne() { setProgress(++counter); }
     /// Shows and speaks `count`; at the target, ends the play. For a count that is told later than it is
     /// made.

@@ -18,6 +18,8 @@ struct BackgroundConfig {
     /// The share of the picture's extra height that lies below the screen: 0 stands it on the bottom edge.
     float overhangBelow = 0.5f;
     std::optional<int> tag = 10;
+    const char* foreground = nullptr;  ///< a second picture of the same size, laid over it
+    int foregroundZ = 0;
 };
 
 struct DialConfig {

@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/picture_loader.h"
@@ -35,8 +36,13 @@ std::shared_ptr<const void> Assets::cached(Cache& cache, const std::string& key,
 }
 
 std::shared_ptr<const Texture> Assets::texture(const std::string& path) {
+    return cachedTexture(path, [&] { return loader->take(locate(path)); });
+}
+
+std::shared_ptr<const Texture> Assets::cachedTexture(
+    const std::string& path, const std::function<std::optional<PreparedImage>()>& decode) {
     return std::static_pointer_cast<const Texture>(cached(textures, path, [&] {
-        const auto prepared = loader->take(locate(path));
+        const auto prepared = decode();
         return prepared ? std::make_shared<Texture>(services.renderer, *prepared, path) : nullptr;
     }));
 }
@@ -79,6 +85,16 @@ void Assets::preloadFile(const std::string& path) {
     } else if (path.ends_with(".png")) {
         loadTexture(path, [](const auto&) {});
     }
+}
+
+void Assets::loadTogether(const std::vector<std::string>& paths) {
+    std::map<std::string, std::future<std::optional<PreparedImage>>> decoding;
+    for (const std::string& path : paths) {
+        if (textures.contains(path)) continue;
+        decoding[path] =
+            std::async(std::launch::async, &Media::preparePicture, &services.media, locate(path));
+    }
+    for (auto& job : decoding) cachedTexture(job.first, [&] { return job.second.get(); });
 }
 
 void Assets::addSheet(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/texture.h"
 
@@ -34,6 +35,9 @@ public:
     void loadTexture(const std::string& path, TextureCallback done);
     /// Loads in the background every picture and sound whose path starts with `prefix`, subfolders aside.
     void preload(const std::string& prefix);
+
+    /// Loads now, side by side, large pictures that are all needed at once.
+    void loadTogether(const std::vector<std::string>& paths);
 
     /// Registers the frames of a ".plist" sprite sheet for good.
     void addSheet(const std::string& path);
@@ -74,6 +78,8 @@ private:
 
     std::shared_ptr<const void> cached(Cache& cache, const std::string& key,
                                        const std::function<std::shared_ptr<const void>()>& make);
+    std::shared_ptr<const Texture> cachedTexture(const std::string& path,
+                                                 const std::function<std::optional<PreparedImage>()>& decode);
     void preloadFile(const std::string& path);
 
     const Services& services;

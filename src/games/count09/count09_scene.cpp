@@ -12,7 +12,10 @@ namespace {
 
 constexpr CountConfig frame{
     .number = 9,
-    .background = {.picture = "res/bg/bg_8.png", .tag = std::nullopt},
+    .background = {.picture = "res/bg/bg_8.png",
+                   .tag = std::nullopt,
+                   .foreground = "res/bg/bg_8u.png",
+                   .foregroundZ = 21},
     .gameLayerZ = 20,
     .hint = {.key = "Count9Scene_help", .firstDelay = 6, .gesture = Gesture::Tap},
     .intro = {.never = IntroVehicle::Tractor, .balloon = {.parent = Parent::Scene, .z = 111}},
@@ -20,7 +23,6 @@ constexpr CountConfig frame{
 
 constexpr Place gatePlace{.z = 1, .tag = 0};
 constexpr int gateHalfZ = 2;
-constexpr int foregroundZ = 21;
 constexpr int rewardLayerZ = 30;
 constexpr int animalZ = 9;
 
@@ -70,8 +72,6 @@ Action footsteps(int count) {
 }  // namespace
 
 Count9Scene::Count9Scene() : CountBaseScene(frame) {
-    addForeground(foregroundZ, "res/bg/bg_8u.png");
-
     auto& gate = add<Sprite>(gatePlace, "res/bg/bg_8s.png");
     gate.setScale(background->scale());
     gate.setPosition(background->toWorld(gatePos));

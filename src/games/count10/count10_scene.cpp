@@ -13,7 +13,11 @@ namespace {
 
 constexpr CountConfig frame{
     .number = 10,
-    .background = {.picture = "res/bg/bg_10.png", .overhangBelow = 0, .tag = std::nullopt},
+    .background = {.picture = "res/bg/bg_10.png",
+                   .overhangBelow = 0,
+                   .tag = std::nullopt,
+                   .foreground = "res/bg/bg_10s.png",
+                   .foregroundZ = 60},
     .gameLayerZ = 50,
     .reward = {.parent = Parent::Scene},
     .hint = {.key = "Count10Scene_help", .firstDelay = 6, .gesture = Gesture::Drag},
@@ -32,7 +36,6 @@ constexpr std::array<Vec2, frame.number> cellPos{{
 }};
 // clang-format on
 
-constexpr int foregroundZ = 60;
 constexpr int hiveZ = 5;
 constexpr int bearZ = 9;
 constexpr int blobZ = 15;
@@ -47,7 +50,6 @@ void slideIn(Node& node, float offsetX) {
 }  // namespace
 
 Count10Scene::Count10Scene() : CountBaseScene(frame) {
-    addForeground(foregroundZ, "res/bg/bg_10s.png");
     for (const char* prefix : {"res/game/bear/", slideSound, drinkSound, missSound}) preload(prefix);
 }
 

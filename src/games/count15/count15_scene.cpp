@@ -37,6 +37,9 @@ constexpr int swimmingFishZ = 200;
 constexpr int landedFishTag = 713;
 constexpr int hookedFishTag = 715;
 
+constexpr char lakePicture[] = "res/game/fishing/bg_fishing_down.png";
+constexpr char foregroundPicture[] = "res/game/fishing/bg_fishing_up.png";
+
 constexpr char castAnimation[] = "Cau";
 /// Where the rod's tip is when the swing ends, in the girl's space.
 constexpr Vec2 restingRodTip{405.55f, 296.47f};
@@ -46,8 +49,9 @@ constexpr float minSpawnInterval = 1.5f;
 }  // namespace
 
 Count15Scene::Count15Scene() : CountBaseScene(frame) {
-    auto& lake = add<Sprite>({}, "res/game/fishing/bg_fishing_down.png");
-    auto& foreground = add<Sprite>({foregroundZ}, "res/game/fishing/bg_fishing_up.png");
+    Engine::current().assets().loadTogether({lakePicture, foregroundPicture});
+    auto& lake = add<Sprite>({}, lakePicture);
+    auto& foreground = add<Sprite>({foregroundZ}, foregroundPicture);
     // On a wide screen the lake is squashed, or its water would rise over the girl.
     const float cover = lake.scaleToCover(visibleSize);
     for (Sprite* picture : {&lake, &foreground}) {

@@ -49,9 +49,12 @@ float randomStep(float low, float high) {
 }  // namespace
 
 Count18Scene::Count18Scene() : CountBaseScene(frame) {
+    std::vector<std::string> tiles(tileCount);
+    for (int i = 0; i < tileCount; ++i) tiles[i] = concat("res/game/spaceship/bg_spaceship_", i, ".png");
+    Engine::current().assets().loadTogether(tiles);
+
     for (int i = 0; i < tileCount; ++i) {
-        auto& tile = gameLayer.add<Sprite>({.tag = firstTileTag + i},
-                                           concat("res/game/spaceship/bg_spaceship_", i, ".png"));
+        auto& tile = gameLayer.add<Sprite>({.tag = firstTileTag + i}, tiles[i]);
         tile.setScale(tile.scaleToCover(visibleSize));
         tileW = tile.contentSize().width * tile.scale();
         tile.setPosition({(i + 0.5f) * tileW, H / 2});

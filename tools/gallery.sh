@@ -9,9 +9,9 @@ build release autoplay assets
 shots=$(mktemp -d)
 trap 'rm -r "$shots"' EXIT
 
-"$root/build/release/autoplay" play --shots "$shots"
 mkdir -p "$root/docs/gallery"
-for shot in "$shots"/*-play.png; do
-    name=$(basename "$shot")
-    ffmpeg -loglevel error -y -i "$shot" -vf scale=384:-1:flags=area -q:v 4 -bitexact "$root/docs/gallery/${name%%-*}.jpg"
+for number in {01..20}; do
+    "$root/build/release/autoplay" play --game $((10#$number)) --seed $((10#$number)) --shots "$shots"
+    ffmpeg -loglevel error -y -i "$shots/$number"-*-play.png -vf scale=384:-1:flags=area -q:v 4 -bitexact \
+        "$root/docs/gallery/$number.jpg"
 done

@@ -52,6 +52,26 @@ TEST_F(Count13Test, FourTapsOnTheBirdOrTheTrunkOpenItAndCatchNothing) {
     EXPECT_EQ(heard("res/snd/wp/mo.mp3"), 4);
 }
 
+TEST_F(Count13Test, ASecondFingerIsNotHeardWhileTheFirstIsDown) {
+    const auto secondFingerOn = [&](Vec2 point) {
+        child.press(point, 1);
+        child.lift(1);
+    };
+    child.press({100, 500});
+    secondFingerOn(centreOf(bird()));
+    child.lift();
+    child.wait(0.55f);
+    EXPECT_EQ(heard("res/snd/wp/mo.mp3"), 0) << "the first finger missed, the second was not heard";
+
+    openTrunk();
+    child.press({100, 500});
+    secondFingerOn(placeOf(*bugs()[0]));
+    child.lift();
+    child.wait(0.55f);
+    EXPECT_EQ(bugs().size(), 13u);
+    EXPECT_EQ(heard("res/snd/wp/eat.mp3"), 0);
+}
+
 TEST_F(Count13Test, TheTongueComesBackEmptyFromTheCavityAndStaysInForTheBark) {
     openTrunk();
     tapAndWait(hole().at(0.02f, 0.02f));

@@ -21,6 +21,18 @@ TEST_F(GateGame, TheGateBreaksAndItsHalvesFallOutOfSight) {
     for (const auto& half : halves) EXPECT_LT(boxOf(*half).top(), 0);
 }
 
+TEST_F(GateGame, WithoutTheGateTheAnimalsStillCome) {
+    room.launch();
+    ASSERT_TRUE(openGame(child, 9));
+    room.engine.scene()->childByTag(0)->remove();
+    ASSERT_TRUE(waitForPlay(child));
+    child.wait(3);
+    EXPECT_FALSE(child.sprite("res/bg/bg_8s"));
+    EXPECT_EQ(heard("res/snd/crack.mp3"), 0);
+    ASSERT_TRUE(animal());
+    EXPECT_EQ(animal()->animation(), "Idle");
+}
+
 TEST_F(GateGame, OnlyTheFirstFingerOnTheWaitingAnimalCounts) {
     startGame(9, 2.5f);
     ASSERT_EQ(animal()->animation(), "Run");

@@ -86,16 +86,17 @@ void Count9Scene::createNewGame() {
 }
 
 void Count9Scene::breakGate() {
-    Node& gate = *childByTag(*gatePlace.tag);
+    Node* const gate = childByTag(*gatePlace.tag);
+    if (!gate) return;  // a gate that is already gone leaves the way open
     for (const GateHalf& half : gateHalves) {
         auto& piece = add<Sprite>({gateHalfZ}, half.picture);
         piece.setAnchor(half.anchor);
-        piece.setScale(gate.scale());
-        piece.setPosition(gate.toWorld(half.hinge));
+        piece.setScale(gate->scale());
+        piece.setPosition(gate->toWorld(half.hinge));
         piece.run(moveBy(1, {half.inward * 0.1f * H, -0.65f * H}));
         piece.run(rotateTo(0.75f, half.inward * 100));
     }
-    gate.remove();
+    gate->remove();
     GameApplication::playSound("res/snd/crack.mp3");
 }
 

@@ -72,6 +72,20 @@ TEST_F(Count3Test, EachPlacementCallsUpABowlAndAHouseCountsWhenItHasBoth) {
     EXPECT_EQ(counted(), (std::vector{1, 2}));
 }
 
+TEST_F(Count3Test, TwoQuickPlacementsCallUpTwoBowlsEachIntoTheColumnItsDogLeft) {
+    std::vector<float> vacated{placeOf(dog(1)).x, placeOf(dog(0)).x};
+    carry(dog(1), centreOf(house(1)));
+    const Sprite& second = dog(0);  // set down while the first bowl is still below the edge
+    child.drag(centreOf(second), centreOf(house(0)) + centreOf(second) - placeOf(second), 0);
+    child.wait(0.6f);
+
+    std::vector<float> arrived;
+    for (const int size : bowlsInSight()) arrived.push_back(placeOf(bowl(size)).x);
+    std::ranges::sort(vacated);
+    std::ranges::sort(arrived);
+    EXPECT_EQ(arrived, vacated);
+}
+
 TEST_F(Count3Test, ASecondFingerTakesNothingWhileADogIsHeld) {
     const Vec2 rest = placeOf(dog(1));
     child.press(centreOf(dog(0)));

@@ -100,6 +100,12 @@ TEST_F(Count14, ABasketPushedOffTheScreenComesBackWithinReach) {
     EXPECT_EQ(child.sprite("basket_front.png")->position(), basket()->position());
 }
 
+TEST_F(Count14, AHenThatIsGoneLaysNothing) {
+    for (const auto& hen : child.skeletons("res/game/egg/hen")) const_cast<SkeletonNode&>(*hen).remove();
+    child.wait(4);
+    EXPECT_FALSE(child.sprite("egg_"));
+}
+
 TEST_F(Count14, TheHensStopLayingWhenTheBasketIsFull) {
     ASSERT_TRUE(playUntilReward(child, 14));
     const auto eggs = child.sprites("egg_").size();

@@ -123,14 +123,16 @@ void Count14Scene::update(float seconds) {
     }
 }
 
+// A hen that is not there lays nothing.
 void Count14Scene::createEgg() {
-    auto& hen = *gameLayer.childByTag<SkeletonNode>(firstHenTag + randomBelow(henCount));
-    hen.playOnce("Lays").thenLoop("Idle");
+    const int tag = freeEggTag();
+    auto* hen = gameLayer.childByTag<SkeletonNode>(firstHenTag + randomBelow(henCount));
+    if (!hen) return;
+    hen->playOnce("Lays").thenLoop("Idle");
 
-    auto& egg = gameLayer.add<Sprite>({eggZ, freeEggTag()},
-                                      sheetFrame(concat("egg_", randomBelow(eggKinds), ".png")));
-    egg.setScale(1.5f * hen.scale());
-    egg.setPosition(hen.toWorld(layingPoint));
+    auto& egg = gameLayer.add<Sprite>({eggZ, tag}, sheetFrame(concat("egg_", randomBelow(eggKinds), ".png")));
+    egg.setScale(1.5f * hen->scale());
+    egg.setPosition(hen->toWorld(layingPoint));
     egg.run(moveBy(1.5f + randomWholeBelow(50) / 100, {0, -H}));
 }
 

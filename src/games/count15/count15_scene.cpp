@@ -131,9 +131,10 @@ void Count15Scene::swing() {
     hook->setVisible(true);
     fishingLine->setVisible(true);
     fishingLine->setRotation(0);
-    const float heading = GameApplication::getDayAngel(castTarget, girl->toWorld(restingRodTip));
-    fishingLine->run(
-        sequence(rotateBy(1 / 3.f, -270), rotateBy(1 / 6.f, std::remainder(heading, 360.f) + 270)));
+    // From -180 to 180 degrees off hanging straight down.
+    float heading = GameApplication::getDayAngel(castTarget, girl->toWorld(restingRodTip));
+    if (heading >= 180) heading -= 360;
+    fishingLine->run(sequence(rotateBy(1 / 3.f, -270), rotateBy(1 / 6.f, heading + 270)));
     run(after(0.5f, [this] { throwLine(); }));
 }
 
@@ -141,6 +142,7 @@ void Count15Scene::swing() {
 void Count15Scene::throwLine() {
     lineOut = true;
     castSoundId = GameApplication::playSound("res/snd/rod_go_fast.mp3");
+    fishingLine->setPosition(rodTip());
     if (targetFish) {
         if (const Fish* fish = targetFish->get()) aimAheadOf(*fish);
         fishingLine->stopAllActions();
@@ -151,6 +153,7 @@ void Count15Scene::throwLine() {
     const float seconds = length / W;
     castSpeed = 1 / seconds;
     fishingLine->run(scaleTo(0.8f * seconds, {fishingLine->scale(), length / linePictureHeight}));
+    hook->setRotation(fishingLine->rotation());
     run(sequence(after(seconds, [this] { reelIn(); }), after(seconds, [this] { land(); })));
 }
 

@@ -100,10 +100,11 @@ TEST_F(Count14, ABasketPushedOffTheScreenComesBackWithinReach) {
     EXPECT_EQ(child.sprite("basket_front.png")->position(), basket()->position());
 }
 
-TEST_F(Count14, AHenThatIsGoneLaysNothing) {
+TEST_F(Count14, WithoutHensThereAreNoEggsAndNoHint) {
     for (const auto& hen : child.skeletons("res/game/egg/hen")) const_cast<SkeletonNode&>(*hen).remove();
     child.wait(4);
     EXPECT_FALSE(child.sprite("egg_"));
+    EXPECT_FALSE(child.sprite("res/menu/hand_"));
 }
 
 TEST_F(Count14, TheHensStopLayingWhenTheBasketIsFull) {

@@ -107,7 +107,8 @@ void Count14Scene::moveBasketTo(float x) {
 }
 
 void Count14Scene::hint() {
-    if (!activeTouch) showHand(basket->position(), basket->position() + Vec2{0.2f * W, 0});
+    if (activeTouch || !gameLayer.childByTag(firstHenTag)) return;
+    showHand(basket->position(), basket->position() + Vec2{0.2f * W, 0});
 }
 
 // The eggs

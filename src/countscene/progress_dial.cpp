@@ -34,7 +34,7 @@ ProgressDial::ProgressDial(Vec2 corner, Size maxSize) : Sprite(concat(folder, "p
 }
 
 void ProgressDial::show(int count, int target) {
-    progressStencil->setRotation(count * 90.f / target);
+    progressStencil->setRotation(static_cast<float>(count * 90.0 / target));
     countLabel->setText(std::to_string(count));
 }
 

@@ -124,6 +124,7 @@ void CountBaseScene::createIntro() {
 }
 
 void CountBaseScene::prepareNewGame() {
+    touchEnabled = false;
     if (!config.keepsGameLayer) gameLayer.removeAllChildren();
     fadeButtons(255);
     const Size maxSize{config.dial.maxSize.width * W, config.dial.maxSize.height * H};
@@ -165,6 +166,7 @@ void CountBaseScene::prepareCreateBalloon() {
     state = State::Reward;
     rewardBegins();
     fadeButtons(0);
+    touchEnabled = true;
     reward.start(*this, layer(config.reward.dimParent));
     run(after(Reward::seconds, [this] { gameover(); }));
 }
@@ -281,18 +283,20 @@ void CountBaseScene::showHomeHint() {
 // Touches, routed by phase
 
 bool CountBaseScene::touchBegan(const Touch& touch) {
+    if (!touchEnabled) return false;
     if (state == State::Reward) {
         reward.popAt(touch.location);
         return true;
     }
-    if (!isPlaying() || !touchEnabled || activeTouch) return false;
+    if (!isPlaying() || activeTouch) return false;
     if (onTouchBegan(touch)) activeTouch = touch.id;
     return true;
 }
 
 void CountBaseScene::touchMoved(const Touch& touch) {
+    if (!touchEnabled) return;
     if (state == State::Reward) reward.popAt(touch.location);
-    if (!isPlaying() || !touchEnabled) return;
+    if (!isPlaying()) return;
     if (activeTouch == touch.id) {
         onTouchMoved(touch);
     } else if (!activeTouch && onFreeTouchMoved(touch)) {
@@ -304,8 +308,9 @@ void CountBaseScene::touchMoved(const Touch& touch) {
 void CountBaseScene::touchEnded(const Touch& touch) {
     const bool followed = activeTouch == touch.id;
     if (followed) activeTouch.reset();
+    if (!touchEnabled) return;
     if (state == State::Reward) reward.popAt(touch.location);
-    if (!isPlaying() || !touchEnabled) return;
+    if (!isPlaying()) return;
     if (followed) {
         onTouchEnded(touch);
     } else if (!activeTouch) {

@@ -1,5 +1,6 @@
 #include "countscene/count_base_scene.h"
 #include "countscene/progress_dial.h"
+#include "engine/actions.h"
 #include "engine/clipping_node.h"
 #include "engine/label.h"
 #include "screens/screens.h"
@@ -18,10 +19,19 @@ constexpr Vec2 hintTo{900, 500};
 class TapGame : public CountBaseScene {
 public:
     inline static CountConfig next;
+    /// Like a game that plays an animation when a finger lands, with touch off meanwhile.
+    inline static bool busyOnPress = false;
     TapGame() : CountBaseScene(next) {}
 
 private:
     void hint() override { showHand(hintFrom, hintTo); }
+    bool onTouchBegan(const Touch& /*touch*/) override {
+        if (busyOnPress) {
+            touchEnabled = false;
+            run(after(0.5f, enableTouch()));
+        }
+        return true;
+    }
     void onTouchEnded(const Touch& /*touch*/) override {
         stopHint();
         setProgress(counter = std::min(counter + 1, target));
@@ -44,6 +54,8 @@ protected:
         asked.push_back(screen);
         return nullptr;
     }
+
+    ~Frame() override { TapGame::busyOnPress = false; }
 
     void open(const CountConfig& config) {
         TapGame::next = config;
@@ -123,6 +135,18 @@ TEST_F(Frame, TheTemplateCountsOneFingerAtATimeUpToItsOwnNumber) {
     ASSERT_TRUE(playUntilReward(child, 0));
     EXPECT_EQ(std::ssize(counted()), target + 1);
     EXPECT_EQ(counted().back(), target);
+}
+
+TEST_F(Frame, AFingerLiftedWhileTouchIsOffLocksNoOtherOut) {
+    start({.number = 3});
+    TapGame::busyOnPress = true;
+    child.press({900, 500});
+    child.lift();
+    EXPECT_THAT(counted(), testing::IsEmpty());
+    child.wait(0.55f);
+    TapGame::busyOnPress = false;
+    count();
+    EXPECT_THAT(counted(), ElementsAre(1));
 }
 
 TEST_F(Frame, ADelayedCountShowsAndSpeaksTheNumberItWasMadeFor) {

@@ -1,4 +1,5 @@
 #include "countscene/count_base_scene.h"
+#include "countscene/hint_hand.h"
 #include "countscene/progress_dial.h"
 #include "engine/actions.h"
 #include "engine/clipping_node.h"
@@ -181,6 +182,50 @@ TEST_F(Frame, TheHintRepeatsUntilTheFirstSuccessAndOnlyInSixtyPlays) {
     start(config);
     EXPECT_FALSE(child.waitUntil(pressing));
     EXPECT_EQ(room.settings.getInt("help", 0), 60);
+}
+
+TEST_F(Frame, EachKindOfHintPressesAndLetsGoOnTimeWhereItShould) {
+    struct Case {
+        Gesture gesture;
+        double pressedFrom;
+        double releasedAt;
+        Vec2 lastPoint;
+    };
+    const Vec2 from = hintFrom;
+    const Vec2 to = hintTo;
+    Node& scene = *room.engine.scene();
+    auto& hand = scene.add<HintHand>(HintHand::place, Size{1920, 1080});
+    const Size size = hand.boundingBox().size();
+    const auto pressed = [&] { return bool(child.sprite("res/menu/hand_1")); };
+    const auto released = [&] { return !pressed(); };
+    for (const Case& c : {Case{Gesture::Base, 0.4, 0.9, to},
+                          {Gesture::Drag, 0.4, 1.0, to},
+                          {Gesture::QuickDrag, 0.4, 0.8, to},
+                          {Gesture::DragAndBack, 0.4, 1.3, from},
+                          {Gesture::Tap, 0.4, 0.9, from},
+                          {Gesture::LongTap, 0.4, 1.4, from},
+                          {Gesture::ShortTap, 0.4, 0.7, from},
+                          {Gesture::QuickTap, 0.25, 0.55, from},
+                          {Gesture::RisingTap, 0.3, 0.8, from}}) {
+        SCOPED_TRACE(static_cast<int>(c.gesture));
+        hand.perform(c.gesture, from, to);
+        const float startX = c.gesture == Gesture::RisingTap ? 960 : -size.width;
+        EXPECT_THAT(hand.position(), IsAt(startX, -size.height));
+        EXPECT_EQ(hand.opacity(), 255);
+        EXPECT_NEAR(secondsUntil(pressed), c.pressedFrom, 0.02);
+        EXPECT_THAT(hand.position(), IsAt(from.x, from.y));
+        EXPECT_NEAR(secondsUntil(released), c.releasedAt - c.pressedFrom, 0.02);
+        EXPECT_THAT(hand.position(), IsAt(c.lastPoint.x, c.lastPoint.y));
+        child.wait(0.32f);
+        EXPECT_EQ(hand.opacity(), 0);
+        EXPECT_THAT(hand.position(), IsAt(c.lastPoint.x, c.lastPoint.y));
+    }
+    // A new hint in the middle of one starts again from outside the screen, still pressed.
+    hand.perform(Gesture::Tap, from, to);
+    child.wait(0.5f);
+    hand.perform(Gesture::Tap, from, to);
+    EXPECT_THAT(hand.position(), IsAt(-size.width, -size.height));
+    EXPECT_TRUE(pressed());
 }
 
 TEST_F(Frame, LeavingTakesASecondTapWhereTheLanguageHasAHintForIt) {

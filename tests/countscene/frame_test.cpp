@@ -2,8 +2,11 @@
 #include "countscene/hint_hand.h"
 #include "countscene/progress_dial.h"
 #include "engine/actions.h"
+#include "engine/button.h"
 #include "engine/clipping_node.h"
 #include "engine/label.h"
+#include "engine/layers.h"
+#include "engine/particles.h"
 #include "screens/screens.h"
 #include "support/game_test.h"
 #include "support/near.h"
@@ -273,6 +276,65 @@ TEST_F(Frame, TheRewardComesOnceHoldsTheWaysOutAndPopsUnderASlidingFinger) {
     }
     EXPECT_THAT(totals, ElementsAre(21, 50));
     EXPECT_THAT(asked, testing::IsEmpty());
+}
+
+/// The scene's own children of one kind at one z.
+template <class Kind>
+std::vector<const Kind*> onScene(const Node& scene, int z) {
+    std::vector<const Kind*> found;
+    for (const auto& node : scene.children()) {
+        if (const auto* one = dynamic_cast<const Kind*>(node.get()); one && node->z() == z)
+            found.push_back(one);
+    }
+    return found;
+}
+
+TEST_F(Frame, GameOverShowsStarsThenGrowsTheDialogButtonsInTurn) {
+    std::set<bool> modes;
+    for (int play = 0; play < 8 && modes.size() < 2; ++play) {
+        start({.number = 2});
+        count(2);
+        ASSERT_TRUE(child.waitUntil([&] { return heard("res/snd/win.mp3") == 1; }));
+        const Node& scene = *room.engine.scene();
+        const bool fireworks = !child.sprites("res/game/balloon/firecracker_").empty();
+        modes.insert(fireworks);
+        // The firework sky stays, and the dialog's own dim layer then stays clear.
+        const auto sky = onScene<ColorLayer>(*onScene<Node>(scene, 99).at(0), 99);
+        ASSERT_EQ(sky.size(), fireworks ? 1u : 0u);
+        for (const ColorLayer* layer : sky) EXPECT_EQ(layer->opacity(), 120);
+
+        child.wait(1.5f + 1 / 60.f);
+        const auto dims = onScene<ColorLayer>(scene, 1000);
+        ASSERT_EQ(dims.size(), 1u);
+        const auto buttons = onScene<Button>(scene, 1001);
+        ASSERT_EQ(buttons.size(), 3u);
+        const auto scales = [&] {
+            std::vector<float> each;
+            for (const Button* button : buttons) each.push_back(button->scale());
+            return each;
+        };
+        const float s = buttons[0]->scaleForHeight(0.3f * 1080);
+        const float bw = buttons[0]->contentSize().width * s;
+        EXPECT_EQ(buttons[0]->picture(), "res/menu/btn_menu.png");
+        EXPECT_THAT(buttons[0]->position(), IsAt(960, 540));
+        EXPECT_THAT(buttons[1]->position(), IsAt(960 - 1.5f * bw, 540));
+        EXPECT_THAT(buttons[2]->position(), IsAt(960 + 1.5f * bw, 540));
+        child.wait(0.2f);
+        EXPECT_THAT(scales(), ElementsAre(0, testing::Gt(0), 0));
+        child.wait(0.3f);
+        EXPECT_THAT(scales(), ElementsAre(testing::Gt(0), testing::Gt(0), 0));
+        child.wait(1.2f);
+        EXPECT_THAT(scales(), testing::Each(testing::FloatNear(s, 1e-4f)));
+        EXPECT_EQ(dims[0]->opacity(), fireworks ? 0 : 180);
+
+        const auto stars = onScene<ParticleSystem>(scene, 119);
+        EXPECT_EQ(stars.size(), 30u);
+        for (const ParticleSystem* burst : stars) {
+            EXPECT_TRUE((Rect{0, 0, 1920, 1080}.contains(burst->position())));
+            EXPECT_EQ(burst->scale(), 1080 / 800.f);
+        }
+    }
+    EXPECT_EQ(modes.size(), 2u);
 }
 
 TEST_F(Frame, TheEndDialogLeadsOnAndItsButtonsOutliveAFactoryThatGivesNoScene) {

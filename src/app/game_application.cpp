@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/promotion.h"
 #include "app/settings.h"
@@ -33,9 +34,12 @@ Rect GameApplication::getSafeAreaRect() {
     const auto evened = [](float margin, float other) {
         return margin > other ? std::max(static_cast<float>(0.6 * margin), other) : margin;
     };
-    const float left = evened(safe.x, width - safe.right());
-    const float right = evened(width - safe.right(), safe.x);
-    return {left, safe.y, width - left - right, safe.height};
+    const float left = safe.x;
+    const float right = width - safe.right();
+    if (left == right) return safe;
+    const float newLeft = evened(left, right);
+    const float newRight = evened(right, left);
+    return {newLeft, safe.y, width - newLeft - newRight, safe.height};
 }
 
 SoundId GameApplication::playSound(const std::string& path) {
@@ -46,15 +50,31 @@ void GameApplication::stopSound(SoundId id) {
     Engine::current().services().audio.stop(id);
 }
 
+namespace {
+
+/// The angle between the line from `q` to `p` and the horizontal, in degrees, below 90. The degrees are
+/// worked out with 3.14159265 in double precision, so that headings come out the same on every device.
+float slope(Vec2 p, Vec2 q) {
+    const float radians = std::atan(std::abs(p.y - q.y) / std::abs(p.x - q.x));
+    return static_cast<float>(radians * 180.f / 3.14159265);
+}
+
+}  // namespace
+
 float GameApplication::getAngel(Vec2 p, Vec2 q) {
     if (p.x == q.x) return p.y >= q.y ? 0 : 180;
     if (p.y == q.y) return p.x >= q.x ? 90 : 270;
-    const float heading = toDegrees(std::atan2(p.x - q.x, p.y - q.y));
-    return heading < 0 ? heading + 360 : heading;
+    const float a = slope(p, q);
+    if (p.x > q.x) return p.y > q.y ? 90 - a : 90 + a;
+    return p.y > q.y ? 270 + a : 270 - a;
 }
 
 float GameApplication::getDayAngel(Vec2 p, Vec2 q) {
-    return std::fmod(getAngel(p, q) + 180, 360.f);
+    if (p.x == q.x) return p.y >= q.y ? 180 : 0;
+    if (p.y == q.y) return p.x >= q.x ? 270 : 90;
+    const float a = slope(p, q);
+    if (p.x > q.x) return p.y > q.y ? 270 - a : 270 + a;
+    return p.y > q.y ? 90 + a : 90 - a;
 }
 
 int GameApplication::dayNumber() {

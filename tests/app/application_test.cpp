@@ -31,6 +31,19 @@ TEST(SafeArea, TheWiderSideMarginIsCutBackButNeverBelowTheOther) {
     }
 }
 
+// Game 12 truncates headings to whole degrees, so the last bit counts: 277.99997 is not 278.
+TEST(Headings, AreWorkedOutTheSameWayOnEveryDevice) {
+    for (const auto& [p, q, heading, opposite] : std::vector<std::tuple<Vec2, Vec2, float, float>>{
+             {{1, 1}, {0, 0}, 45, 225},
+             {{-180, 30}, {5, 4}, 277.999969f, 97.9999847f},
+             {{-163, -152}, {0, 0}, 226.999985f, 46.9999886f},
+             {{700, 100}, {-1, 2}, 82.0416107f, 262.041626f},
+         }) {
+        EXPECT_EQ(GameApplication::getAngel(p, q), heading) << p.x << "," << p.y;
+        EXPECT_EQ(GameApplication::getDayAngel(p, q), opposite) << p.x << "," << p.y;
+    }
+}
+
 TEST(Headings, GrowClockwiseFromStraightUp) {
     const std::vector<std::pair<Vec2, float>> cases{{{0, 1}, 0},    {{1, 1}, 45},   {{1, 0}, 90},
                                                     {{1, -1}, 135}, {{0, -1}, 180}, {{-1, -1}, 225},
@@ -84,7 +97,7 @@ protected:
     }
 
     Handle<Node> showOverlay() {
-        const Handle<Node> overlay = GameApplication::createAdsNode(*room.engine.scene());
+        Handle<Node> overlay = GameApplication::createAdsNode(*room.engine.scene());
         child.wait(0.4f);
         return overlay;
     }

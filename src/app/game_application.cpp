@@ -92,7 +92,7 @@ bool GameApplication::isShowMain() {
 }
 
 Node* GameApplication::createAdsNode(Node& parent) {
-    const PromotedApp* app = pickPromotedApp();
+    const PromotedApp* app = pickPromotedApp(PromotionRows::Overlay);
     if (!app) return nullptr;
     settings().setInt(keys::lastPromotionDay, dayNumber());
     return &parent.add<PromotionOverlay>(PromotionOverlay::place, *app);

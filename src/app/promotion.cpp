@@ -52,10 +52,15 @@ std::string PromotedApp::video(bool vietnamese) const {
     return concat(folder, "v_", name, !vietnamese && hasEnglishVideo ? "_en" : "", ".mp4");
 }
 
-const PromotedApp* pickPromotedApp() {
-    std::vector<const PromotedApp*> candidates;
-    for (auto app = promotedApps.rbegin(); app != promotedApps.rend(); ++app) {
-        if (!AdmobHelper::isAppInstalled(app->storeId)) candidates.push_back(&*app);
+const PromotedApp* pickPromotedApp(PromotionRows rows) {
+    const auto& [dalu, vorn, mibo, tesk] = promotedApps;
+    const std::array<const PromotedApp*, 4> order = rows == PromotionRows::Overlay
+                                                        ? std::array{&dalu, &vorn, &mibo, &tesk}
+                                                        : std::array{&tesk, &mibo, &dalu, &vorn};
+    // The host is asked from the last row to the first; those left keep their order.
+    std::vector<const PromotedApp*> candidates(order.begin(), order.end());
+    for (auto row = std::ssize(candidates) - 1; row >= 0; --row) {
+        if (AdmobHelper::isAppInstalled(candidates[row]->storeId)) candidates.erase(candidates.begin() + row);
     }
     return candidates.empty() ? nullptr : randomOf(candidates);
 }

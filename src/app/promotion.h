@@ -21,8 +21,12 @@ struct PromotedApp {
     std::string video(bool vietnamese) const;
 };
 
+/// The game-over overlay and the main menu's tile list the apps in orders of their own, and a random draw
+/// picks by place in that order.
+enum class PromotionRows { Overlay, MenuTile };
+
 /// One of those that are not installed, at random; nothing when all are.
-const PromotedApp* pickPromotedApp();
+const PromotedApp* pickPromotedApp(PromotionRows rows);
 
 /// Slides in from below. Its install button takes two taps, so that a child does not land in the store by
 /// chance.

@@ -75,7 +75,7 @@ void MainMenuScene::addFlagButton() {
 }
 
 void MainMenuScene::addPromotionTile() {
-    const PromotedApp* app = pickPromotedApp();
+    const PromotedApp* app = pickPromotedApp(PromotionRows::MenuTile);
     if (!app) return;
     const float height = 0.15f * H;
     auto& tile = add<Button>({tileZ}, app->tilePicture(isVietnameseLanguage(currLang)));

@@ -1,5 +1,6 @@
 #include "app/game_application.h"
 #include "app/languages.h"
+#include "app/promotion.h"
 #include "app/settings.h"
 #include "support/game_test.h"
 #include "support/near.h"
@@ -87,6 +88,60 @@ TEST_F(Application, SwitchedOffSoundPlaysNothing) {
     room.settings.setBool("sound_fx_enable", false);
     EXPECT_EQ(GameApplication::playSound(buttonSound), noSound);
     EXPECT_TRUE(room.audio.played.empty());
+}
+
+TEST(PromotedApps, TheHostIsAskedFromTheLastRowAndTheDrawPicksByPlaceAmongThoseLeft) {
+    struct AskedHost final : Host {
+        void loadInterstitial() override {}
+        void showInterstitial() override {}
+        bool willShowLocalAds() override { return false; }
+        bool isAppInstalled(const std::string& storeId) override {
+            asked += storeId.substr(storeId.rfind('.') + 1) + " ";
+            return installed.contains(storeId);
+        }
+        void showMoreApp(const std::string&) override {}
+        void showGDPR() override {}
+        void reviewApp() override {}
+        void quitApp() override {}
+
+        std::set<std::string> installed;
+        std::string asked;
+    };
+    struct Case {
+        PromotionRows rows;
+        std::set<std::string> installed;
+        std::uint32_t drawn;
+        std::string asked, picked;
+    };
+    const Case cases[] = {
+        {PromotionRows::Overlay, {}, 1, "tesk mibo vorn dalu ", "vorn"},
+        {PromotionRows::Overlay, {"com.brumelo.vorn"}, 5, "tesk mibo vorn dalu ", "tesk"},
+        {PromotionRows::MenuTile, {}, 2, "vorn dalu mibo tesk ", "dalu"},
+        {PromotionRows::MenuTile,
+         {"com.brumelo.mibo", "com.brumelo.tesk"},
+         1,
+         "vorn dalu mibo tesk ",
+         "vorn"},
+    };
+    for (const Case& c : cases) {
+        NullRenderer renderer;
+        SdlMedia media;
+        RecordingAudio audio("");
+        MemorySettings settings;
+        AskedHost host;
+        host.installed = c.installed;
+        const Engine engine({.view = {{1600, 900}, {0, 0, 1600, 900}},
+                             .renderer = renderer,
+                             .media = media,
+                             .audio = audio,
+                             .settings = settings,
+                             .host = host,
+                             .random = [&c] { return c.drawn; }});
+        const PromotedApp* app = pickPromotedApp(c.rows);
+        ASSERT_TRUE(app);
+        EXPECT_STREQ(app->name, c.picked.c_str());
+        EXPECT_EQ(host.asked, c.asked);
+    }
 }
 
 class Promotion : public GameTest {

@@ -74,6 +74,22 @@ TEST_F(Menus, TheDeviceChoosesTheFirstLanguageAndEveryFlagChoosesItsOwn) {
     EXPECT_THAT(room.engine.assets().missing(), testing::IsEmpty());
 }
 
+TEST_F(Menus, ALanguageIndexPastTheTableShowsTheEnglishPictures) {
+    room.settings.setInt("curr_lang", 12);
+    openMainMenu();
+    EXPECT_TRUE(child.sprite("res/flag/title_en.png"));
+    EXPECT_TRUE(child.sprite("res/flag/flag_en.png"));
+    tapOn("res/menu/btn_play");
+    ASSERT_TRUE(waitForScreen(child, "CountMenuScene"));
+    EXPECT_TRUE(child.sprite("res/flag/num_title_en.png"));
+    child.pressBack();
+    ASSERT_TRUE(waitForScreen(child, "MainMenuScene"));
+    tapOn("res/flag/flag_");
+    ASSERT_TRUE(waitForScreen(child, "LangSelectScene"));
+    EXPECT_TRUE(child.sprite("res/flag/lang_title_en.png"));
+    EXPECT_THAT(room.engine.assets().missing(), testing::IsEmpty());
+}
+
 TEST_F(Menus, TheGridsStandWhereTheyShould) {
     openMainMenu();
     tapOn("res/flag/flag_");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -22,11 +24,15 @@ public:
         image.pixels.assign(std::size_t(image.width) * image.height, white);
         return image;
     }
-    std::optional<Image> renderText(const std::filesystem::path&, const std::string&,
-                                    const TextStyle&) override {
+    std::optional<Image> renderText(const std::filesystem::path&, const std::string& text,
+                                    const TextStyle& style) override {
+        texts.emplace_back(text, style);
         return std::nullopt;
     }
     std::unique_ptr<VideoStream> openVideo(const std::filesystem::path&) override { return nullptr; }
+
+    /// Every text asked for, in order.
+    std::vector<std::pair<std::string, TextStyle>> texts;
 };
 
 class BareEngine : public testing::Test {
@@ -60,6 +66,8 @@ protected:
     RecordingAudio audio{root};
     MemorySettings settings;
     ScriptedHost host;
+    /// The random numbers to come, before those of the generator.
+    std::deque<std::uint32_t> draws;
     Engine engine{{.view = {{1600, 900}, {0, 0, 1600, 900}},
                    .assetRoot = root,
                    .renderer = renderer,
@@ -67,7 +75,12 @@ protected:
                    .audio = audio,
                    .settings = settings,
                    .host = host,
-                   .random = std::mt19937(1)}};
+                   .random = [this, generator = std::mt19937(1)]() mutable {
+                       if (draws.empty()) return static_cast<std::uint32_t>(generator());
+                       const std::uint32_t next = draws.front();
+                       draws.pop_front();
+                       return next;
+                   }}};
 };
 
 }  // namespace zentaqo

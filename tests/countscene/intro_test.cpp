@@ -106,5 +106,72 @@ TEST_F(IntroRun, TheBalloonRisesAlongOneSlantedLineThroughTheMiddle) {
     }
 }
 
+// The numbers of a crossing: 500 x 300, a 301 x 210 airplane, line and flag 201 wide. The draws, in order:
+// the picture (airplane only), the number's colour, the side it comes from.
+TEST_F(IntroRun, TheBannerCrossesOnceAndStandsStillForTheNumber) {
+    for (int k = 0; k < 6; ++k) writePicture(concat("res/game/intro/airplane_", k, ".png"), 301, 210);
+    writePicture("res/game/intro/line.png", 201, 10);
+    writePicture("res/game/intro/flag.png", 201, 120);
+    view = {500, 300};
+    for (const bool fromLeft : {false, true}) {
+        SCOPED_TRACE(fromLeft);
+        play(9, {.only = IntroVehicle::Airplane}, {4, 5, fromLeft ? 2u : 3u});
+        Sprite& plane = vehicle();
+        Sprite& line = part(plane, "res/game/intro/line.png");
+        Sprite& flag = part(plane, "res/game/intro/flag.png");
+        const Label& label = *childrenOf<Label>(plane).at(0);
+        EXPECT_EQ(plane.picture(), "res/game/intro/airplane_4.png");
+        EXPECT_EQ(numberColor().r, labelColors[5].r);
+        EXPECT_EQ(numberColor().g, labelColors[5].g);
+        EXPECT_FLOAT_EQ(plane.scale(), 0.5f) << "0.35 of the height";
+        EXPECT_THAT((std::vector{line.z(), flag.z(), label.z()}), ElementsAre(-1, -2, 1));
+        EXPECT_THAT(
+            (std::vector{plane.isFlippedX(), line.isFlippedX(), flag.isFlippedX(), label.isFlippedX()}),
+            ElementsAre(fromLeft, fromLeft, fromLeft, false));
+
+        // In the picture; mirrored, the number stays 250 flag pixels from the flag's right edge.
+        const auto inPicture = [&](float x, float y) { return isAt(fromLeft ? 301 - x : x, y); };
+        EXPECT_THAT(line.position(), inPicture(550 + 100.5f, 195));
+        EXPECT_THAT(flag.position(), inPicture(751 + 100.5f, 195));
+        EXPECT_THAT(label.position(), inPicture(751 + 250, 195 - 60 + 165));
+        EXPECT_EQ(label.text(), "9");
+        EXPECT_FLOAT_EQ(label.boundingBox().height, 102);
+
+        // The way is 650, 750 and then 850 whole units, not the 851.5 that the widths add up to.
+        const float start = fromLeft ? -75.25f : 575.25f;
+        const float way = fromLeft ? 850 : -850;
+        EXPECT_THAT(plane.position(), isAt(start, 180));
+        runTo(2);
+        EXPECT_THAT(plane.position(), isAt(start + way / 2, 180));
+        EXPECT_EQ(timesHeard("res/snd/airplane.mp3"), 1);
+        runTo(2.85);
+        EXPECT_THAT(plane.position(), isAt(start + way / 2, 180)) << "still while the number is spoken";
+        runTo(4.5);
+        EXPECT_THAT(plane.position(), isAt(start + way, 180));
+        EXPECT_EQ(timesHeard("res/snd/airplane.mp3"), 2);
+        EXPECT_NEAR(saidAt, 2.2, frame);
+        EXPECT_NEAR(startedAt, 4.4, frame);
+        clear();
+    }
+}
+
+TEST_F(IntroRun, TheSubmarineTowsFromItsOwnPointWithItsOwnSound) {
+    writePicture("res/game/intro/submarine.png", 700, 200);
+    writePicture("res/game/intro/line.png", 201, 10);
+    writePicture("res/game/intro/flag.png", 201, 120);
+    const BannerConfig submarine{.maxHeight = 0.25f, .y = 0.275f, .sound = "res/snd/submarine.mp3"};
+    play(15, {.only = IntroVehicle::Tractor, .submarine = submarine}, {5, 2});
+    Sprite& boat = vehicle();
+    EXPECT_EQ(boat.picture(), "res/game/intro/submarine.png");
+    EXPECT_EQ(numberColor().b, labelColors[5].b);
+    EXPECT_TRUE(boat.isFlippedX());
+    EXPECT_FLOAT_EQ(boat.scale(), 0.8f) << "0.35 of the width";
+    EXPECT_THAT(boat.position(), isAt(-0.5f * 700 * boat.scale(), 0.275f * 900));
+    EXPECT_THAT(part(boat, "res/game/intro/line.png").position(), isAt(700 - 610 - 100.5f, 158));
+    runTo(3);
+    EXPECT_EQ(timesHeard("res/snd/submarine.mp3"), 2);
+    EXPECT_EQ(timesHeard("res/snd/airplane.mp3"), 0);
+}
+
 }  // namespace
 }  // namespace zentaqo

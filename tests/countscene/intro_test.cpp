@@ -1,8 +1,10 @@
 // The number intro: how each vehicle carries the number across, and which vehicle each game shows.
 
 #include "countscene/intro/intro.h"
+#include "autoplay/playroom.h"
 #include "countscene/number_label.h"
 #include "engine/label.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "engine/text.h"
 #include "support/bare_engine.h"
 #include "support/near.h"
@@ -171,6 +173,110 @@ TEST_F(IntroRun, TheSubmarineTowsFromItsOwnPointWithItsOwnSound) {
     runTo(3);
     EXPECT_EQ(timesHeard("res/snd/submarine.mp3"), 2);
     EXPECT_EQ(timesHeard("res/snd/airplane.mp3"), 0);
+}
+
+/// The convoy on the baked tractor, wagon and digits. Their pictures are not needed.
+class ConvoyRun : public IntroRun {
+protected:
+    ConvoyRun() {
+        for (const char* name : {"game/intro/tractor.json", "game/intro/tractor.atlas",
+                                 "game/intro/wagon.skel", "game/intro/wagon.atlas"}) {
+            copyBaked(concat("res/", name));
+        }
+        for (int digit = 0; digit < 10; ++digit) {
+            copyBaked(concat("res/anim/num/", digit, ".skel"));
+            copyBaked(concat("res/anim/num/", digit, ".atlas"));
+        }
+    }
+    void copyBaked(const std::string& path) {
+        create_directories((root / path).parent_path());
+        copy_file(bakedAssets() / path, root / path);
+    }
+    /// The box of an unmirrored copy.
+    static Rect setUpBox(const SkeletonNode& node) {
+        return SkeletonNode(node.file(), node.skin()).localBox();
+    }
+};
+
+TEST_F(ConvoyRun, TheWagonCarriesTheDigitsReadableInBothDirections) {
+    struct Case {
+        int number;
+        std::uint32_t side;  ///< its lowest bit: 1 drives right
+        std::uint32_t skin;
+        std::vector<int> digits;
+        float seam;  ///< where the digits meet, in the wagon
+        float extraExit;
+    };
+    for (const Case& c :
+         {Case{7, 3, 4, {7}, -45, 0}, Case{7, 2, 4, {7}, 45, 0}, Case{10, 1, 0, {0, 1}, -55, 0.1f},
+          Case{20, 0, 9, {0, 2}, 45, 0}, Case{20, 5, 9, {0, 2}, -55, 0}}) {
+        const bool right = c.side & 1;
+        SCOPED_TRACE(testing::Message() << c.number << (right ? " right" : " left"));
+        play(c.number, {.only = IntroVehicle::Tractor, .tractor = {.z = 2, .extraExit = c.extraExit}},
+             {c.side, c.skin}, 0.25f * 900);
+        const auto convoy = childrenOf<SkeletonNode>(*layer);
+        ASSERT_EQ(convoy.size(), 2u);
+        SkeletonNode& tractor = *convoy[0];
+        SkeletonNode& wagon = *convoy[1];
+        EXPECT_EQ(tractor.file(), "res/game/intro/tractor.json");
+        EXPECT_EQ(wagon.skin(), concat("Skin_", allWagonSkins[c.skin % allWagonSkins.size()]));
+        EXPECT_THAT((std::vector{tractor.z(), wagon.z()}), ElementsAre(2, 2));
+
+        // The tractor is drawn facing left and the wagon facing right; one of them is turned.
+        EXPECT_EQ(tractor.getIsFlipX(), right);
+        EXPECT_EQ(wagon.getIsFlipX(), !right);
+        const Rect turned = (right ? tractor : wagon).localBox();
+        const Rect unturned = setUpBox(right ? tractor : wagon);
+        EXPECT_NEAR(turned.x, -unturned.right(), 0.01f);
+
+        const Size size = tractor.contentSize();
+        const float scale = std::min(0.25f * 1600 / size.width, 0.35f * 900 / size.height);
+        EXPECT_FLOAT_EQ(tractor.scale(), scale);
+        EXPECT_FLOAT_EQ(wagon.scale(), scale);
+        const float tractorWidth = tractor.getRealBoundingBox().width;
+        const float wagonWidth = wagon.getRealBoundingBox().width;
+        const float side = right ? -1 : 1;
+        const float edge = right ? 0 : 1600;
+        EXPECT_THAT(tractor.position(), isAt(edge + side * 0.5f * tractorWidth, 225));
+        EXPECT_THAT(wagon.position(), isAt(edge + side * (0.925f * tractorWidth + 0.5f * wagonWidth), 225));
+
+        // Units first, tens to their left; they meet at the seam.
+        const auto digits = childrenOf<SkeletonNode>(wagon);
+        ASSERT_EQ(digits.size(), c.digits.size());
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const SkeletonNode& digit = *digits[i];
+            EXPECT_EQ(digit.file(), concat("res/anim/num/", c.digits[i], ".skel"));
+            EXPECT_EQ(digit.z(), -1);
+            EXPECT_FLOAT_EQ(digit.scale(), 2 * scale);
+            EXPECT_EQ(digit.animation(), "Idle_0");
+            const float half = digit.getRealBoundingBox().width / 2;
+            const float x = digits.size() == 1 ? c.seam : c.seam + (i == 0 ? half : -half);
+            EXPECT_THAT(digit.position(), isAt(x, 240));
+        }
+
+        const float length = 0.925f * tractorWidth - 1 + 0.95f * wagonWidth;
+        const float firstMove = -side * (1600 + length) / 2;
+        const Vec2 tractorStart = tractor.position();
+        const Vec2 wagonStart = wagon.position();
+        EXPECT_EQ(tractor.animation(), "Run");
+        runTo(0.5);
+        EXPECT_EQ(timesHeard("res/snd/tractor.mp3"), 1);
+        runTo(2.4);
+        EXPECT_NEAR(tractor.position().x - tractorStart.x, firstMove, 0.01f);
+        EXPECT_NEAR(wagon.position().x - wagonStart.x, firstMove, 0.01f);
+        EXPECT_THAT((std::vector{tractor.animation(), wagon.animation(), digits[0]->animation()}),
+                    ElementsAre("Idle", "Idle", "Idle_0"));
+        runTo(3);
+        EXPECT_THAT((std::vector{tractor.animation(), wagon.animation()}), ElementsAre("Run", "Run"));
+        EXPECT_EQ(timesHeard("res/snd/tractor.mp3"), 2);
+        runTo(4.5);
+        const float way = 2 * firstMove - side * c.extraExit * 1600;
+        EXPECT_NEAR(tractor.position().x - tractorStart.x, way, 0.01f);
+        EXPECT_NEAR(wagon.position().x - wagonStart.x, way, 0.01f);
+        EXPECT_NEAR(saidAt, 2.2, frame);
+        EXPECT_NEAR(startedAt, 4.4, frame);
+        clear();
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void loadNumber(SkeletonNode& wagon, int number, bool drivesRight) {
 }  // namespace
 
 void driveTractor(const IntroStage& stage, const TractorConfig& config, std::span<const int> wagonSkins) {
-    const bool drivesRight = oneIn(2);
+    const bool drivesRight = randomBelow(2) == 1;
     const Convoy convoy = Convoy::add(stage.gameLayer, {.wagonFile = "res/game/intro/wagon.skel",
                                                         .wagonSkins = wagonSkins,
                                                         .groundY = stage.groundY,

@@ -1,12 +1,15 @@
 // The number intro: how each vehicle carries the number across, and which vehicle each game shows.
+#include <set>
 
-#include "countscene/intro/intro.h"
 #include "autoplay/playroom.h"
+#include "countscene/intro/intro.h"
 #include "countscene/number_label.h"
 #include "engine/label.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/text.h"
+#include "screens/screens.h"
 #include "support/bare_engine.h"
+#include "support/game_test.h"
 #include "support/near.h"
 
 namespace zentaqo {
@@ -278,6 +281,220 @@ TEST_F(ConvoyRun, TheWagonCarriesTheDigitsReadableInBothDirections) {
         clear();
     }
 }
+
+// Every game's own row: the vehicles it offers, and where and how large each one goes.
+
+constexpr char airplaneSound[] = "res/snd/airplane.mp3";
+
+struct BalloonRow {
+    Parent parent = Parent::GameLayer;
+    int z = 100;
+    Size fit{0.3f, 0.6f};
+    float stopY = 0.5f;
+    float exitY = 1;  ///< of its lower edge
+};
+
+struct TractorRow {
+    std::optional<float> groundY = 0.25f;  ///< none: the game's floor
+    int z = 20;
+    float extraExit = 0;
+};
+
+struct BannerRow {
+    Parent parent = Parent::GameLayer;
+    float fitHeight = 0.35f;
+    float y = 0.6f;
+    const char* sound = airplaneSound;
+};
+
+struct GameRow {
+    int game;  ///< 0: the template
+    std::optional<BalloonRow> balloon = BalloonRow{};
+    std::optional<TractorRow> tractor = TractorRow{};
+    std::optional<BannerRow> airplane = BannerRow{};
+    std::optional<BannerRow> submarine = std::nullopt;  ///< in the tractor's place
+    bool stores = true;
+};
+
+constexpr auto none = std::nullopt;
+
+const GameRow gameRows[] = {
+    {.game = 0},
+    {.game = 1, .tractor = TractorRow{.groundY = 0.15f}},
+    {.game = 2},
+    {.game = 3, .tractor = TractorRow{.groundY = 0.225f}, .airplane = BannerRow{.y = 0.65f}},
+    {.game = 4,
+     .balloon = BalloonRow{Parent::Scene, 100, {0.35f, 0.725f}, 0.55f, 1.1f},
+     .tractor = none,
+     .airplane = none},
+    {.game = 5,
+     .balloon = none,
+     .tractor = none,
+     .airplane = none,
+     .submarine = BannerRow{},
+     .stores = false},
+    {.game = 6, .tractor = TractorRow{.groundY = 0.075f, .extraExit = 0.1f}},
+    {.game = 7},
+    {.game = 8, .balloon = none, .tractor = TractorRow{.groundY = none}},
+    {.game = 9, .balloon = BalloonRow{.parent = Parent::Scene, .z = 111}, .tractor = none},
+    {.game = 10, .balloon = BalloonRow{.parent = Parent::Scene}},
+    {.game = 11, .tractor = TractorRow{.z = 2, .extraExit = 0.1f}, .airplane = none},
+    {.game = 12, .tractor = none},
+    {.game = 13},
+    {.game = 14, .tractor = TractorRow{.groundY = 0.12f}},
+    {.game = 15,
+     .balloon = none,
+     .tractor = none,
+     .airplane = BannerRow{.fitHeight = 0.275f, .y = 0.825f},
+     .submarine = BannerRow{.fitHeight = 0.25f, .y = 0.275f, .sound = "res/snd/submarine.mp3"}},
+    {.game = 16, .tractor = TractorRow{.groundY = 0.2f}},
+    {.game = 17, .airplane = none},
+    {.game = 18,
+     .balloon = BalloonRow{.parent = Parent::Scene},
+     .tractor = none,
+     .airplane = BannerRow{.parent = Parent::Scene}},
+    {.game = 19, .tractor = none},
+    {.game = 20, .tractor = TractorRow{.groundY = 0.15f}},
+};
+
+void PrintTo(const GameRow& row, std::ostream* out) {
+    *out << "game " << row.game;
+}
+
+class GameIntros : public GameTest, public testing::WithParamInterface<GameRow> {
+protected:
+    GameIntros() {
+        Routes routes = allScreens();
+        routes.splash = [] { return std::make_unique<Scene>(); };
+        room.launch(routes);
+    }
+
+    int stored() const { return room.settings.getInt("intro_type_save", -1); }
+    void open(int game) {
+        room.engine.replaceScene([game] { return allScreens().game(game); });
+        room.audio.played.clear();
+        W = child.view().width;
+        H = child.view().height;
+    }
+    /// By the value that the settings keep.
+    std::optional<int> vehicleSeen() const {
+        if (child.sprite("res/game/intro/air_balloon_")) return 0;
+        if (child.skeleton("res/game/intro/tractor") || child.sprite("res/game/intro/submarine")) return 1;
+        if (child.sprite("res/game/intro/airplane_")) return 2;
+        return std::nullopt;
+    }
+    bool isOnScene(const Node& node) const { return node.parent() == &child.scene(); }
+    static float fit(Size picture, Size box) {
+        return std::min(box.width / picture.width, box.height / picture.height);
+    }
+
+    void checkBalloon(const BalloonRow& row) {
+        const auto balloon = child.sprite("res/game/intro/air_balloon_");
+        EXPECT_EQ(isOnScene(*balloon), row.parent == Parent::Scene);
+        EXPECT_EQ(balloon->z(), row.z);
+        EXPECT_FLOAT_EQ(balloon->scale(),
+                        fit(balloon->contentSize(), {row.fit.width * W, row.fit.height * H}));
+        const float height = balloon->boundingBox().height;
+        const float offset = W / 2 - balloon->position().x;
+        EXPECT_LT(std::abs(offset), W / 3);
+        EXPECT_NEAR(balloon->position().y, -height / 2, 0.01f);
+        child.wait(2);
+        EXPECT_THAT(balloon->position(), isAt(W / 2, row.stopY * H));
+        child.wait(2.5f);
+        if (balloon) {
+            EXPECT_THAT(balloon->position(), isAt(W / 2 + offset, row.exitY * H + height / 2));
+        }
+    }
+
+    void checkTractor(const TractorRow& row, int number) {
+        const auto tractor = child.skeleton("res/game/intro/tractor");
+        const auto wagon = child.skeleton("res/game/intro/wagon");
+        ASSERT_TRUE(tractor && wagon);
+        for (const auto& vehicle : {tractor, wagon}) {
+            EXPECT_FALSE(isOnScene(*vehicle));
+            EXPECT_EQ(vehicle->z(), row.z);
+            if (row.groundY) {
+                EXPECT_NEAR(vehicle->position().y, *row.groundY * H, 0.01f);
+            }
+        }
+        const auto skins = number == 20 ? std::vector{0, 1, 7, 8, 9, 10, 11}
+                                        : std::vector(allWagonSkins.begin(), allWagonSkins.end());
+        EXPECT_TRUE(std::ranges::any_of(skins, [&](int skin) {
+            return wagon->skin() == concat("Skin_", skin);
+        })) << wagon->skin();
+        EXPECT_FLOAT_EQ(tractor->scale(), fit(tractor->contentSize(), {0.25f * W, 0.35f * H}));
+        std::vector<std::string> digits;
+        for (const auto& digit : wagon->children())
+            digits.push_back(dynamic_cast<const SkeletonNode&>(*digit).file());
+        if (number > 0) {
+            std::vector<std::string> wanted{concat("res/anim/num/", number % 10, ".skel")};
+            if (number >= 10) wanted.push_back(concat("res/anim/num/", number / 10, ".skel"));
+            EXPECT_EQ(digits, wanted);
+        }
+
+        const float length =
+            0.925f * tractor->getRealBoundingBox().width - 1 + 0.95f * wagon->getRealBoundingBox().width;
+        const float direction = tractor->getIsFlipX() ? 1 : -1;
+        const float start = tractor->position().x;
+        child.wait(2.4f);
+        EXPECT_NEAR(tractor->position().x - start, direction * (W + length) / 2, 0.05f);
+        child.wait(2.1f);
+        if (tractor) {
+            EXPECT_NEAR(tractor->position().x - start, direction * (W + length + row.extraExit * W), 0.05f);
+        }
+    }
+
+    void checkBanner(const BannerRow& row, const char* picture, const char* otherSound) {
+        const auto vehicle = child.sprite(picture);
+        EXPECT_EQ(isOnScene(*vehicle), row.parent == Parent::Scene);
+        EXPECT_EQ(vehicle->z(), 100);
+        EXPECT_FLOAT_EQ(vehicle->scale(), fit(vehicle->contentSize(), {0.35f * W, row.fitHeight * H}));
+        const float halfWidth = vehicle->boundingBox().width / 2;
+        EXPECT_THAT(vehicle->position(), isAt(vehicle->isFlippedX() ? -halfWidth : W + halfWidth, row.y * H));
+        child.wait(1);
+        EXPECT_EQ(heard(row.sound), 1);
+        EXPECT_EQ(heard(otherSound), 0);
+    }
+
+    float W = 0;
+    float H = 0;
+};
+
+TEST_P(GameIntros, ShowTheGamesOwnVehiclesInTurnEachPlacedByItsRow) {
+    const GameRow& row = GetParam();
+    std::set<int> offered;
+    if (row.balloon) offered.insert(0);
+    if (row.tractor || row.submarine) offered.insert(1);
+    if (row.airplane) offered.insert(2);
+    room.settings.setInt("intro_type_save", 7);
+    std::set<int> seen;
+    for (int play = 0; play < 6; ++play) {
+        const int before = stored();
+        open(row.game);
+        const auto vehicle = vehicleSeen();
+        ASSERT_TRUE(vehicle);
+        EXPECT_TRUE(offered.contains(*vehicle)) << *vehicle;
+        if (offered.size() > 1) {
+            EXPECT_NE(*vehicle, before);
+        }
+        EXPECT_EQ(stored(), row.stores ? *vehicle : before);
+        if (!seen.insert(*vehicle).second) continue;
+
+        SCOPED_TRACE(*vehicle);
+        if (*vehicle == 0) checkBalloon(*row.balloon);
+        if (*vehicle == 1 && row.tractor) checkTractor(*row.tractor, row.game);
+        if (*vehicle == 1 && row.submarine) {
+            const bool soundsLikeAPlane = std::string_view(row.submarine->sound) == airplaneSound;
+            checkBanner(*row.submarine, "res/game/intro/submarine",
+                        soundsLikeAPlane ? "res/snd/submarine.mp3" : airplaneSound);
+        }
+        if (*vehicle == 2) checkBanner(*row.airplane, "res/game/intro/airplane_", "res/snd/submarine.mp3");
+    }
+    EXPECT_EQ(seen, offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameIntros, testing::ValuesIn(gameRows),
+                         [](const auto& info) { return concat("Game", info.param.game); });
 
 }  // namespace
 }  // namespace zentaqo

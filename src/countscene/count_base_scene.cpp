@@ -127,8 +127,8 @@ void CountBaseScene::prepareNewGame() {
     touchEnabled = false;
     if (!config.keepsGameLayer) gameLayer.removeAllChildren();
     fadeButtons(255);
-    const Size maxSize{config.dial.maxSize.width * W, config.dial.maxSize.height * H};
-    dial = layer(config.dial.parent).add<ProgressDial>({config.dial.z}, Vec2{W, H}, maxSize);
+    const double height = std::min(config.dial.maxWidth * W, config.dial.maxHeight * H);
+    dial = layer(config.dial.parent).add<ProgressDial>({config.dial.z}, Vec2{W, H}, height);
 }
 
 void CountBaseScene::fadeButtons(float opacity) {

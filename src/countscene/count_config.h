@@ -25,7 +25,9 @@ struct BackgroundConfig {
 struct DialConfig {
     Parent parent = Parent::GameLayer;
     int z = 100;
-    Size maxSize{1, 0.3f};
+    /// Shares of the visible width and height; the dial is as high as the smaller of the two lengths.
+    double maxWidth = 1;
+    double maxHeight = 0.3;
     float progressDelay = 0;  ///< seconds from a count to its being shown and spoken
 };
 

@@ -20,6 +20,9 @@ inline constexpr std::array<Color, 9> labelColors{{
 }};
 
 /// In a random one of `labelColors`, scaled to `height` in the parent's units.
-Label& addNumberLabel(Node& parent, int number, Vec2 position, float height);
+Label& addNumberLabel(Node& parent, int number, Vec2 position, double height);
+
+/// The scale at which `node` is `height` high, worked out in double precision; 1 for an empty node.
+float preciseScaleForHeight(const Node& node, double height);
 
 }  // namespace zentaqo

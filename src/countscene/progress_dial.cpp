@@ -1,7 +1,5 @@
 #include "countscene/progress_dial.h"
 
-#include <algorithm>
-
 #include "countscene/number_label.h"
 #include "engine/actions.h"
 #include "engine/clipping_node.h"
@@ -9,10 +7,10 @@
 
 namespace zentaqo {
 
-ProgressDial::ProgressDial(Vec2 corner, Size maxSize) : Sprite(concat(folder, "progress.png")) {
+ProgressDial::ProgressDial(Vec2 corner, double height) : Sprite(concat(folder, "progress.png")) {
     const Size size = contentSize();
     setAnchor({1, 1});
-    setScale(scaleForHeight(std::min(maxSize.width, maxSize.height)));
+    setScale(preciseScaleForHeight(*this, height));
     setPosition(corner);
 
     // The stencil starts beside the dial and sweeps over it, turning about the dial's corner.
@@ -25,7 +23,7 @@ ProgressDial::ProgressDial(Vec2 corner, Size maxSize) : Sprite(concat(folder, "p
     auto& emptyBar = add<Sprite>({.z = -2}, concat(folder, "progress_0.png"));
     fullBar.setPosition(size.at(0.5f, 0.5f));
     emptyBar.setPosition(size.at(0.5f, 0.5f));
-    countLabel = &addNumberLabel(*this, 0, {250, 250}, 0.63f * size.height);
+    countLabel = &addNumberLabel(*this, 0, {250, 250}, 0.63 * size.height);
 
     for (Node* part : std::initializer_list<Node*>{this, &fullBar, &emptyBar, countLabel}) {
         part->setOpacity(0);

@@ -11,8 +11,8 @@ class ProgressDial : public Sprite {
 public:
     static constexpr char folder[] = "res/game/menu/progress/";
 
-    /// Fades in, no larger than `maxSize`, with its top right corner on `corner`.
-    ProgressDial(Vec2 corner, Size maxSize);
+    /// Fades in, `height` high, with its top right corner on `corner`.
+    ProgressDial(Vec2 corner, double height);
 
     void show(int count, int target);
 

@@ -45,7 +45,7 @@ private:
 
 class Frame : public GameTest {
 protected:
-    Frame() {
+    explicit Frame(const PlayroomOptions& options = {}) : GameTest(options) {
         Routes routes = allScreens();
         routes.splash = [] { return std::make_unique<Scene>(); };
         routes.numberGrid = [this] { return leaveFor("grid"); };
@@ -166,6 +166,23 @@ TEST_F(Frame, ADelayedCountShowsAndSpeaksTheNumberItWasMadeFor) {
                   .stencil()
                   .rotation(),
               67.5f);
+}
+
+/// Narrow enough that a dial 0.16 of the width high is lower than one 0.3 of the height high.
+class NarrowFrame : public Frame {
+protected:
+    NarrowFrame() : Frame({.width = 1447, .height = 1080}) {}
+};
+
+TEST_F(NarrowFrame, TheDialIsAsHighAsTheSmallerOfItsSharesToTheLastBit) {
+    for (const double widthShare : {0.16, 1.0}) {
+        start({.number = 14, .dial = {.maxWidth = widthShare}});
+        const auto dial = child.sprite("res/game/menu/progress/progress.png");
+        ASSERT_TRUE(dial);
+        const double height = std::min(widthShare * 1447, 0.3 * 1080);
+        EXPECT_EQ(dial->scale(), static_cast<float>(height / dial->contentSize().height)) << widthShare;
+        EXPECT_THAT(dial->boundingBox().at(1, 1), IsAt(1447, 1080));
+    }
 }
 
 TEST_F(Frame, TheHintRepeatsUntilTheFirstSuccessAndOnlyInSixtyPlays) {

@@ -13,7 +13,7 @@ constexpr CountConfig frame{
     .number = 13,
     .background = {.picture = "res/bg/bg_11.png"},
     .nextButtonTop = 0.75f,
-    .dial = {.maxSize = {1, 0.25f}},
+    .dial = {.maxHeight = 0.25},
     .hint = {.key = "Count13Scene_help", .firstDelay = 6, .gesture = Gesture::RisingTap},
 };
 

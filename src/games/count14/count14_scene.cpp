@@ -17,7 +17,7 @@ constexpr CountConfig frame{
     .number = 14,
     .background = {.picture = "res/bg/bg_19.png"},
     .nextButtonTop = 1,
-    .dial = {.maxSize = {0.16f, 0.3f}},
+    .dial = {.maxWidth = 0.16},
     .hint = {.key = "Count14Scene_help", .firstDelay = 4, .gesture = Gesture::DragAndBack},
     .intro = {.tractor = {.groundY = 0.12f}},
 };

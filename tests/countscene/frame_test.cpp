@@ -269,6 +269,19 @@ TEST_F(Frame, LeavingTakesASecondTapWhereTheLanguageHasAHintForIt) {
     EXPECT_EQ(asked.size(), 2u);
 }
 
+TEST_F(Frame, TheNextButtonLeadsOnAndKeepsWorkingWhenNoSceneComes) {
+    for (const auto& [number, next] : {std::pair{5, "6"}, {0, "0"}}) {
+        asked.clear();
+        start({.number = number});
+        tapOn("res/menu/btn_next");
+        tapOn("res/menu/btn_next");
+        EXPECT_THAT(asked, ElementsAre(next, next)) << number;
+        EXPECT_EQ(heard("res/snd/button.mp3"), 2);
+        count();
+        EXPECT_THAT(counted(), ElementsAre(1)) << number;
+    }
+}
+
 TEST_F(Frame, TheRewardComesOnceHoldsTheWaysOutAndPopsUnderASlidingFinger) {
     std::set<std::size_t> totals;
     for (int play = 0; play < 8; ++play) {

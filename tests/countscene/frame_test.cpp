@@ -267,6 +267,18 @@ TEST_F(Frame, LeavingTakesASecondTapWhereTheLanguageHasAHintForIt) {
     EXPECT_EQ(asked.size(), 1u);
     child.pressBack();
     EXPECT_EQ(asked.size(), 2u);
+
+    // Both Vietnamese voices ask for the second tap in their own picture.
+    for (const int language : {7, 8}) {
+        room.settings.setInt("curr_lang", language);
+        start({.number = 5});
+        tapOn("res/menu/btn_menu");
+        EXPECT_EQ(asked.size(), 2u) << language;
+        EXPECT_TRUE(child.sprite("res/menu/dialog_home.png")) << language;
+        tapOn("res/menu/btn_menu");
+        EXPECT_EQ(asked.size(), 3u) << language;
+        asked.pop_back();
+    }
 }
 
 TEST_F(Frame, TheNextButtonLeadsOnAndKeepsWorkingWhenNoSceneComes) {

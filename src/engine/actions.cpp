@@ -1,7 +1,6 @@
 #include "engine/actions.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/node.h"
 
@@ -32,11 +31,18 @@ private:
     double elapsed = 0;
 };
 
-/// Goes through the steps `rounds` times.
+/// Goes through the steps `rounds` times, or without end.
 class SequenceRun final : public Action::Run {
 public:
+    static constexpr int endless = -1;
+
     SequenceRun(std::vector<Action> steps, int rounds, Node& node)
-        : steps(std::move(steps)), roundsLeft(this->steps.empty() ? 0 : rounds), node(node) {
+        : steps(std::move(steps)),
+          endlessly(rounds == endless),
+          roundsLeft(this->steps.empty() ? 0
+                     : endlessly         ? 1
+                                         : rounds),
+          node(node) {
         if (roundsLeft > 0) current = this->steps.front().start(node);
     }
 
@@ -52,9 +58,12 @@ public:
             if (++index < steps.size()) continue;
 
             index = 0;
-            --roundsLeft;
+            if (!endlessly) {
+                --roundsLeft;
+                continue;
+            }
             // Rounds that take no time would never let the frame end.
-            if (atRoundStart == seconds && roundsLeft > 0) return std::nullopt;
+            if (atRoundStart == seconds) return std::nullopt;
             atRoundStart = seconds;
         }
         return seconds;
@@ -62,6 +71,7 @@ public:
 
 private:
     std::vector<Action> steps;
+    bool endlessly;
     int roundsLeft;
     Node& node;
     std::size_t index = 0;
@@ -200,11 +210,11 @@ Action sequenceOf(std::vector<Action> steps) {
 }
 
 Action repeat(int times, Action action) {
-    return rounds(times, {std::move(action)});
+    return rounds(std::max(times, 0), {std::move(action)});
 }
 
 Action repeatForever(Action action) {
-    return repeat(std::numeric_limits<int>::max(), std::move(action));
+    return rounds(SequenceRun::endless, {std::move(action)});
 }
 
 }  // namespace zentaqo

@@ -1,5 +1,9 @@
 #include "engine/actions.h"
 
+#include <cmath>
+
+#include "engine/particles.h"
+
 #include "support/bare_engine.h"
 #include "support/near.h"
 
@@ -56,6 +60,20 @@ TEST_F(Actions, EaseBackOutOvershootsAndSettles) {
     EXPECT_EQ(node.scale(), 2);
 }
 
+TEST_F(Actions, EveryKindTakesEffectAtOnceWhenItHasNoLength) {
+    node.setRotation(350);
+    node.run(sequence(moveBy(0, {1, 2}), moveTo(0, {5, 5}), jumpTo(0, {7, 7}, 40),
+                      bezierTo(0, {1, 1}, {2, 2}, {9, 9}), rotateBy(0, 10), rotateTo(0, 20), scaleTo(0, 3),
+                      fadeTo(0, 100), easeBackOut(scaleTo(0, 4)), easeBackIn(fadeOut(0)), delay(0),
+                      repeat(3, rotateBy(0, 1)), count));
+    engine.step(1 / 60.f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_THAT(node.position(), IsAt(9, 9));
+    EXPECT_NEAR(std::remainder(node.rotation() - 23, 360.f), 0, 0.01);
+    EXPECT_EQ(node.scale(), 4);
+    EXPECT_EQ(node.opacity(), 0);
+}
+
 TEST_F(Actions, RepeatsCatchUpInALongFrameButNeverSpinOnNoTime) {
     node.run(repeatForever(after(0.1f, count)));
     engine.step(1);
@@ -102,6 +120,28 @@ TEST_F(Actions, PausingHoldsOldAndNewActionsButNotTheChildren) {
     node.resume();
     run(0.5f);
     EXPECT_THAT(node.position(), IsAt(5, 5));
+}
+
+TEST_F(Actions, PausingHoldsTheUpdateAndTheNodesOwnMotion) {
+    struct Ticker : Node {
+        int ticks = 0;
+        void update(float /*seconds*/) override { ++ticks; }
+    };
+    auto& ticker = scene().add<Ticker>({});
+    ticker.scheduleUpdate();
+    auto& sparks = scene().add<ParticleSystem>(
+        {}, ParticleSettings{.maxParticles = 100, .emissionRate = 100, .life = {10}});
+    ticker.pause();
+    sparks.pause();
+    run(0.5f);
+    EXPECT_EQ(ticker.ticks, 0);
+    EXPECT_EQ(sparks.particleCount(), 0u);
+
+    ticker.resume();
+    sparks.resume();
+    run(0.5f);
+    EXPECT_EQ(ticker.ticks, 30);
+    EXPECT_EQ(sparks.particleCount(), 50u);
 }
 
 TEST_F(Actions, AStepThatPausesItsOwnNodeHoldsTheStepsAfterIt) {

@@ -82,6 +82,31 @@ TEST_F(Particles, EmitAtTheirRateForTheirDurationHoweverLongTheFrame) {
     EXPECT_EQ(system.particleCount(), 75u);
 }
 
+TEST_F(Particles, TheFlowerPresetMakesShortLivedStarsOfPureColours) {
+    writePicture("star.png", 8, 8);
+    auto stars = ParticleSettings::flower(3000);
+    stars.duration = 0.1f;
+    stars.life.value = 0.4f;
+    stars.texture = "star.png";
+    stars.startColor = {{50, 50, 50, 250}, {255, 255, 255, 255}};
+    auto& burst = scene().add<ParticleSystem>({}, stars);
+    engine.step(0.1f);
+    // 75 are due, and about three in ten have no life at all.
+    EXPECT_NEAR(double(burst.particleCount()), 0.7 * 75, 10);
+
+    const auto& corners = engine.buildDrawList().vertices();
+    ASSERT_EQ(corners.size(), 6 * burst.particleCount());
+    int impure = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 6) {
+        const Color c = corners[i].color;
+        const auto pure = [](int channel) { return channel == 0 || channel == 255; };
+        impure += c.a != 255 || !pure(c.r) || !pure(c.g) || !pure(c.b);
+    }
+    EXPECT_LE(impure, 3) << "opaque stars of full or empty channels, but for a rare one";
+    run(1.4f);
+    EXPECT_EQ(burst.particleCount(), 0u);
+}
+
 TEST_F(Particles, StayBehindWhenTheEmitterMovesAndFlyInItsOwnFrame) {
     auto& system = addSystem(0.01f);
     system.setPosition({200, 300});

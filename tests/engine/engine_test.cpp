@@ -54,6 +54,34 @@ TEST_F(Input, EachFingerKeepsItsStartAndItsLastPlace) {
                                    "ended 1 from 10 by 2", "cancelled 2 from 500 by 0"));
 }
 
+TEST_F(Input, ATouchGoesToTheTopmostVisibleTakerFirst) {
+    struct Taker : Node {
+        Taker(std::vector<int>& takers, int me) : takers(takers), me(me) {}
+        bool touchBegan(const Touch& /*touch*/) override {
+            takers.push_back(me);
+            return true;
+        }
+        std::vector<int>& takers;
+        int me;
+    };
+    std::vector<int> takers;
+    auto& high = scene().add<Taker>({.z = 5}, takers, 1);
+    scene().add<Taker>({.z = 1}, takers, 2);
+    high.add<Taker>({.z = -3}, takers, 3);
+    auto& highest = scene().add<Taker>({.z = 5}, takers, 4);
+    const auto tap = [&] {
+        engine.touchBegan(1, {10, 10});
+        engine.touchEnded(1, {10, 10});
+    };
+    tap();
+    highest.setVisible(false);
+    tap();
+    high.setVisible(false);
+    tap();
+    EXPECT_THAT(takers, ElementsAre(4, 1, 2)) << "the child under its parent, and hidden nodes, come after";
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Input, AnEnabledButtonTakesItsTouchEvenWhenTransparentAndActsOnlyIfItLiftsThere) {
     writePicture("b.png", 100, 100);
     auto& button = scene().add<Button>({}, "b.png");

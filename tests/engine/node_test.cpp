@@ -1,4 +1,8 @@
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/layers.h"
 #include "engine/sprite.h"
+#include "engine/video_node.h"
 #include "support/bare_engine.h"
 #include "support/near.h"
 
@@ -44,6 +48,46 @@ TEST_F(Nodes, DrawByZThenInOrderOfAddingWithNegativeZUnderTheParent) {
     for (std::size_t i = 0; i < list.vertices().size(); i += 6) marks.push_back(list.vertices()[i].color.r);
     EXPECT_THAT(marks, testing::ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(list.batches().size(), 1u);
+}
+
+TEST_F(Nodes, PicturesTextButtonsAndVideosStandOnTheirCentreAndTheRestOnTheirCorner) {
+    writePicture("a.png", 10, 10);
+    const std::pair<Node*, Vec2> cases[] = {
+        {&scene().add<Sprite>({}, "a.png"), {95, 95}},
+        {&scene().add<Button>({}, "a.png"), {95, 95}},
+        {&scene().add<Label>({}, "7", "absent.ttf", TextStyle{100}), {95, 95}},
+        {&scene().add<VideoNode>({}, "absent.mp4", Size{10, 10}), {95, 95}},
+        {&scene().add<ColorLayer>({}, Color{1, 2, 3}, Size{10, 10}), {100, 100}},
+        {&scene().add({}), {100, 100}},
+    };
+    for (const auto& [node, corner] : cases) {
+        node->setContentSize({10, 10});
+        node->setPosition({100, 100});
+        EXPECT_THAT(node->boundingBox().origin(), IsAt(corner.x, corner.y)) << testing::PrintToString(corner);
+    }
+}
+
+TEST_F(Nodes, OpacityTintAndMirroringStayWithTheirNode) {
+    writePicture("a.png", 10, 10);
+    writePicture("b.png", 4, 4);
+    auto& parent = scene().add<Sprite>({}, "a.png");
+    parent.setPosition({100, 100});
+    parent.setOpacity(128);
+    parent.setColor({10, 20, 30});
+    parent.setFlippedX(true);
+    parent.add<Sprite>({}, "b.png").setPosition({2, 5});
+
+    const auto& corners = engine.buildDrawList().vertices();
+    ASSERT_EQ(corners.size(), 12u);
+    EXPECT_THAT(corners[0].position, IsAt(105, 95)) << "the parent's picture is mirrored";
+    EXPECT_THAT(corners[1].position, IsAt(95, 95));
+    EXPECT_EQ(corners[0].color.a, 128);
+    EXPECT_LT(corners[0].color.r, 10);
+    for (std::size_t i = 6; i < corners.size(); ++i) {
+        EXPECT_EQ(corners[i].color, white) << "the child keeps its own looks";
+        EXPECT_GE(corners[i].position.x, 95) << "and its place";
+        EXPECT_LE(corners[i].position.x, 99);
+    }
 }
 
 TEST_F(Nodes, ZeroIsARealTagAndNoTagIsTheDefault) {

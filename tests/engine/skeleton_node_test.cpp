@@ -69,6 +69,9 @@ TEST_F(SkeletonNodeTest, AListenerThatPausesStopsTheFrameButNotTheHand) {
     EXPECT_THAT(heard, ElementsAre("Idle_EB"));
     node.advance(2);
     EXPECT_THAT(heard, ElementsAre("Idle_EB", "Idle loop", "Idle loop"));
+    node.advance(0.5f);
+    EXPECT_THAT(node.bonePosition("hand"), Optional(isAt(10 + 40 * std::sqrt(0.5f), 40 * std::sqrt(0.5f))))
+        << "halfway round the short way, and the step not yet taken";
 }
 
 TEST_F(SkeletonNodeTest, AListenerMayRemoveItsNode) {

@@ -18,6 +18,7 @@ Engine::Engine(Services services) : services_(std::move(services)), assets_(serv
 
 // The scenes go first: they may still need the engine, to stop a sound.
 Engine::~Engine() {
+    retired.clear();
     outgoing.reset();
     scene_.reset();
     running = nullptr;
@@ -46,6 +47,7 @@ bool Engine::replaceScene(const SceneFactory& make, float fadeSeconds) {
     if (!next) return false;
 
     // The caller is as a rule a node of the old scene, which therefore lives until a later frame.
+    if (outgoing) retired.push_back(std::move(outgoing));
     outgoing = std::exchange(scene_, std::move(next));
     fade = {.seconds = outgoing ? fadeSeconds : 0};
     touches.clear();
@@ -54,6 +56,7 @@ bool Engine::replaceScene(const SceneFactory& make, float fadeSeconds) {
 
 void Engine::step(float seconds) {
     if (inBackground) return;
+    retired.clear();
     if (isFading()) fade.elapsed += seconds;
     if (outgoing && !fade.inFirstHalf()) {
         outgoing.reset();

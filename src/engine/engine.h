@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/draw_list.h"
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> outgoing;  ///< on show until the fade is at its darkest
+    /// Replaced before they went, maybe by a step of their own: they last until the next frame.
+    std::vector<std::unique_ptr<Scene>> retired;
     Fade fade;
     std::map<TouchId, LiveTouch> touches;
     DrawList drawList;

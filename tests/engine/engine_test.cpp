@@ -126,6 +126,19 @@ TEST_F(Input, AFadeSwallowsInputAndFurtherSceneChanges) {
     EXPECT_THAT(heard, ElementsAre("key"));
 }
 
+TEST_F(Input, AStepMayChangeTheSceneTwiceWithoutAFade) {
+    int steps = 0;
+    scene().run(sequence(
+        [&] {
+            engine.replaceScene(listener);
+            engine.replaceScene(listener);
+        },
+        [&] { ++steps; }));
+    engine.step(0.1f);
+    engine.step(0.1f);
+    EXPECT_EQ(steps, 1) << "the old scene finishes the frame it was in";
+}
+
 TEST_F(Input, TheIncomingSceneRunsFromTheStartOfTheFadeAndNothingRunsInTheBackground) {
     engine.replaceScene(listener, 0.5f);
     scene().run(moveBy(1, {100, 0}));

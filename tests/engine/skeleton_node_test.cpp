@@ -150,6 +150,13 @@ TEST_F(SkeletonNodeTest, UnknownNamesDoNothingAndAreNoted) {
                             "rigs/sample.json: skin gold", "rigs/sample.json: slot hat"));
 }
 
+TEST_F(SkeletonNodeTest, AFileIsReadOnceForAllItsNodes) {
+    writeFile("rigs/sample.json", "damaged since the first node read it");
+    auto& second = scene().add<SkeletonNode>({}, "rigs/sample.json");
+    EXPECT_THAT(second.contentSize(), isAt(20, 40));
+    EXPECT_THAT(engine.assets().missing(), IsEmpty());
+}
+
 TEST_F(SkeletonNodeTest, ADamagedFileGivesAnEmptyNode) {
     node.remove();
     writeFile("rigs/sample.skel", sampleSkeleton);

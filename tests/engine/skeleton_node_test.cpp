@@ -32,7 +32,9 @@ TEST_F(SkeletonNodeTest, BoxesFollowScaleSkinAndMirroringAtOnce) {
     EXPECT_THAT(node.contentSize(), isAt(80, 20));
     EXPECT_THAT(node.localBox(), isBox(-50, 40, 80, 20));
     EXPECT_TRUE(node.getIsFlipX());
-    EXPECT_THAT(node.add({}).toWorld({1, 0}), isAt(99, 50)) << "children count from the root, unmirrored";
+    node.setContentSize({500, 500});
+    EXPECT_THAT(node.add({}).toWorld({1, 0}), isAt(99, 50))
+        << "children count from the root, unmirrored, whatever the content size";
 }
 
 TEST_F(SkeletonNodeTest, ALargeStepReportsEveryCompletionAndCarriesTheRest) {

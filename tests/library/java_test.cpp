@@ -83,8 +83,18 @@ TEST_F(Java, WhatIsMissingOrThrowsIsSkippedAndAnswersNo) {
     EXPECT_EQ(takeCalls(), "showInterstitial showGDPR ");
 }
 
+// The game's thread never returns to Java, so whatever a call leaves piles up; the checker complains once a
+// few dozen local references have.
 TEST_F(Java, NoReferenceOutlivesItsCall) {
-    JavaHost(*vm).showMoreApp("app.dots");
+    JavaHost host(*vm);
+    for (int i = 0; i < 40; ++i) {
+        host.loadInterstitial();
+        host.isAppInstalled("app.dots");
+        host.showInterstitial();
+        host.reviewApp();
+    }
+    takeCalls();
+    host.showMoreApp("app.dots");
     EXPECT_EQ(takeCalls(), "showMoreApp:app.dots ");
     EXPECT_FALSE(env->CallStaticBooleanMethod(
         helper, env->GetStaticMethodID(helper, "isLastArgumentStillHeld", "()Z")));

@@ -1,7 +1,9 @@
+#include "app/admob_helper.h"
 #include "app/game_application.h"
 #include "app/languages.h"
 #include "app/promotion.h"
 #include "app/settings.h"
+#include "platform/desktop_host.h"
 #include "support/game_test.h"
 #include "support/near.h"
 
@@ -142,6 +144,38 @@ TEST(PromotedApps, TheHostIsAskedFromTheLastRowAndTheDrawPicksByPlaceAmongThoseL
         EXPECT_STREQ(app->name, c.picked.c_str());
         EXPECT_EQ(host.asked, c.asked);
     }
+}
+
+// The desktop has no store: on the days when a phone would offer our other apps, nothing is offered, so no
+// button leads nowhere. Its way out is the window's.
+TEST(DesktopHost, OffersNoPromotionAndQuitsTheWindow) {
+    NullRenderer renderer;
+    SdlMedia media;
+    RecordingAudio audio("");
+    MemorySettings settings;
+    settings.setInt(keys::firstDay, 0);
+    bool quit = false;
+    DesktopHost host([&quit] { quit = true; });
+    const Engine engine({.view = {{1600, 900}, {0, 0, 1600, 900}},
+                         .renderer = renderer,
+                         .media = media,
+                         .audio = audio,
+                         .settings = settings,
+                         .host = host,
+                         .today = [] {
+                             return LocalDate{2018, 0};
+                         }});
+    ASSERT_TRUE(GameApplication::isShowMain());
+
+    EXPECT_FALSE(pickPromotedApp(PromotionRows::MenuTile));
+    Scene scene;
+    EXPECT_FALSE(GameApplication::createAdsNode(scene));
+    EXPECT_FALSE(PromotionOverlay::on(scene));
+    EXPECT_FALSE(AdmobHelper::willShowLocalAds());
+
+    EXPECT_FALSE(quit);
+    AdmobHelper::quitApp();
+    EXPECT_TRUE(quit);
 }
 
 class Promotion : public GameTest {

@@ -3,6 +3,7 @@
 #include "app/languages.h"
 #include "app/promotion.h"
 #include "app/settings.h"
+#include "engine/label.h"
 #include "platform/desktop_host.h"
 #include "support/game_test.h"
 #include "support/near.h"
@@ -206,7 +207,25 @@ TEST_F(Promotion, EveryOverlayNeedsTwoTapsToOpenTheStoreOfAnAppThatIsNotInstalle
 
     const auto overlay = showOverlay();
     EXPECT_THAT(boxOf(*child.sprite("res/brumelo/main/v_mibo_en.mp4")).origin(), IsAt(595.2, 267.3));
+    // Side by side under the video, centred below it, and the way out in the top left corner.
+    EXPECT_THAT(placeOf(*child.sprite("res/brumelo/main/btn_down_en")), IsAt(1487.26, 133.65));
+    EXPECT_THAT(placeOf(*child.sprite("res/brumelo/main/btn_cancel_en")), IsAt(1008.74, 133.65));
+    EXPECT_NEAR(boxOf(*child.sprite("res/brumelo/main/btn_cancel_en")).height, 129.6, 0.01);
+    EXPECT_THAT(placeOf(*child.sprite("res/brumelo/main/btn_close")), IsAt(47.52, 1032.48));
+
+    // The first tap only says, just above the button and for two seconds, that a second one is needed.
     tapButton("down");
+    const auto hint = child.sprite("fonts/aachenb.ttf");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(dynamic_cast<const Label&>(*hint).text(), "Click again to view!");
+    const Rect box = boxOf(*hint);
+    EXPECT_NEAR(box.centre().y, 133.65 + 64.8 + 0.55 * box.height, 0.05);
+    EXPECT_LE(box.right(), 1920.01);
+    child.wait(0.6f);
+    EXPECT_EQ(hint->opacity(), 255);
+    child.wait(1.5f);
+    EXPECT_EQ(hint->opacity(), 0);
+    EXPECT_THAT(room.host.calls, testing::IsEmpty());
     tapButton("down");
     EXPECT_THAT(room.host.calls, testing::ElementsAre("showMoreApp com.brumelo.mibo"));
     EXPECT_FALSE(overlay);

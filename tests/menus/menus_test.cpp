@@ -108,6 +108,38 @@ TEST_F(Menus, TheGridsStandWhereTheyShould) {
     EXPECT_THAT(placeOf(*child.sprite("res/menu/num/num_bg_3.png")), IsAt(1654.86, 134.4));
 }
 
+// On a squarer screen the width decides the cells of the number grid, on a wider one the height decides the
+// flags of the chooser.
+TEST(Grids, TakeTheSmallerCellThatTheScreenAllows) {
+    struct Case {
+        int width, height;
+        Vec2 firstNumber, lastNumber, firstFlag, lastFlag;
+    };
+    const Case cases[] = {
+        {960, 720, {191.02, 798.43}, {1248.98, 150.43}, {257.14, 802.29}, {1182.86, 154.29}},
+        {2520, 1080, {393.71, 782.4}, {2126.29, 134.4}, {486, 777.6}, {2034, 129.6}},
+    };
+    for (const Case& c : cases) {
+        Playroom room({.width = c.width, .height = c.height});
+        Child child(room);
+        room.launch();
+        ASSERT_TRUE(waitForScreen(child, "MainMenuScene"));
+        child.tap(centreOf(*child.sprite("res/menu/btn_play")));
+        ASSERT_TRUE(waitForScreen(child, "CountMenuScene"));
+        EXPECT_THAT(placeOf(*child.sprite("res/menu/num/num_bg_5.png")),
+                    IsAt(c.firstNumber.x, c.firstNumber.y));
+        EXPECT_THAT(placeOf(*child.sprite("res/menu/num/num_bg_3.png")),
+                    IsAt(c.lastNumber.x, c.lastNumber.y));
+
+        child.pressBack();
+        ASSERT_TRUE(waitForScreen(child, "MainMenuScene"));
+        child.tap(centreOf(*child.sprite("res/flag/flag_")));
+        ASSERT_TRUE(waitForScreen(child, "LangSelectScene"));
+        EXPECT_THAT(placeOf(*child.sprite("res/flag/lang_en.png")), IsAt(c.firstFlag.x, c.firstFlag.y));
+        EXPECT_THAT(placeOf(*child.sprite("res/flag/lang_tc.png")), IsAt(c.lastFlag.x, c.lastFlag.y));
+    }
+}
+
 TEST_F(Menus, AGameThatCannotBeMadeLeavesTheGridWorking) {
     Routes routes = allScreens();
     routes.game = [real = routes.game](int number) { return number == 3 ? nullptr : real(number); };

@@ -87,6 +87,13 @@ TEST_F(Application, AdsStartOnTheSecondDayAndThePromotionOnTheFourth) {
     EXPECT_EQ(room.settings.getInt("first_day_game", -1), 364);
 }
 
+TEST_F(Application, ALaterLaunchKeepsTheFirstDayEvenWhenItIsDayZero) {
+    room.settings.setInt("first_day_game", 0);
+    room.today = {2018, 0};
+    room.launch();
+    EXPECT_EQ(room.settings.getInt("first_day_game", -1), 0);
+}
+
 TEST_F(Application, SwitchedOffSoundPlaysNothing) {
     room.settings.setBool("sound_fx_enable", false);
     EXPECT_EQ(GameApplication::playSound(buttonSound), noSound);

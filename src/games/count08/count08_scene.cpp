@@ -50,10 +50,8 @@ constexpr int firstEatenTag = 30;
 }  // namespace
 
 Count8Scene::Count8Scene()
-    : CountBaseScene(frame),
-      floorY(std::max(0.05f * H, background->boundingBox().at(0, 0.15f).y)),
-      monsterType(randomBelow(Monster::types)) {
-    preload(Monster::filePrefix(monsterType));
+    : CountBaseScene(frame), floorY(std::max(0.05f * H, background->boundingBox().at(0, 0.15f).y)) {
+    preload(Monster::filePrefix(Monster::anyType));  // which one plays is drawn as the table is laid
     for (const char* file : {tablePicture, bubblePicture, serveSound, eatSound, missSound}) preload(file);
 }
 
@@ -71,6 +69,7 @@ void Count8Scene::createNewGame() {
 
 // Only one kind's pictures are loaded, while the table rises.
 void Count8Scene::chooseFoods() {
+    monsterType = randomBelow(Monster::types);
     foodKind = drawDifferentFromLast("save_foodtype", std::ssize(variantsPerKind));
     foods = randomDistinct(plates, variantsPerKind.at(foodKind));
     shuffle(foods);

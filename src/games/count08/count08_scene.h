@@ -41,7 +41,7 @@ private:
     std::string foodPicture(int variant) const;
 
     const float floorY;
-    const int monsterType;
+    int monsterType = 0;
     int foodKind = 0;
     std::vector<int> foods;  ///< the variant at each place of the table, or `eaten`
     int wantedFood = 0;

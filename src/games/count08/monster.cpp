@@ -14,6 +14,7 @@ constexpr std::array<Vec2, Monster::types> mouthPos{{{0, 165}, {0, 230}, {0, 185
 }  // namespace
 
 std::string Monster::filePrefix(int monsterType) {
+    if (monsterType == anyType) return "res/game/eat/monster_";
     return concat("res/game/eat/monster_", monsterType);
 }
 

@@ -8,7 +8,8 @@ namespace zentaqo {
 class Monster : public SkeletonNode {
 public:
     static constexpr int types = 3;
-    /// What the names of that monster's files start with.
+    static constexpr int anyType = -1;
+    /// What the names of that monster's files start with; of every monster's, for `anyType`.
     static std::string filePrefix(int monsterType);
 
     explicit Monster(int monsterType);

@@ -52,6 +52,7 @@ Count11Scene::Count11Scene() : CountBaseScene(frame) {
 }
 
 void Count11Scene::createNewGame() {
+    flowerKinds = randomDistinct(target, Flower::kindCount);
     const auto build = [this] {
         plantFlowers();
         chooseWanted();
@@ -68,7 +69,6 @@ void Count11Scene::plantFlowers() {
     const float cell = std::min(0.7f * safeArea.width / columns, 0.3f * H);
     const float gap = (0.8f * safeArea.width - columns * cell) / (columns + 1);
 
-    flowerKinds = randomDistinct(target, Flower::kindCount);
     for (int i = 0; i < target; ++i) {
         const int row = i / columns;
         const float column = static_cast<float>(i % columns) + (row % 2 == 0 ? 0.5f : 0);
@@ -117,10 +117,12 @@ void Count11Scene::hint() {
     showHand(flowerAt(static_cast<int>(wanted - flowerKinds.begin())).headPoint());
 }
 
+// Drawn from the whole board until an unvisited flower comes up; with none left the wish stays.
 void Count11Scene::chooseWanted() {
-    std::vector<int> left = flowerKinds;
-    std::erase(left, visited);
-    if (!left.empty()) targetKind = randomOf(left);
+    if (std::ranges::count(flowerKinds, visited) == std::ssize(flowerKinds)) return;
+    do {
+        targetKind = randomOf(flowerKinds);
+    } while (targetKind == visited);
 }
 
 // The bee's round. It is drawn facing left, so mirrored it faces right.

@@ -36,6 +36,7 @@ Count12Scene::Count12Scene() : CountBaseScene(frame()) {
 }
 
 void Count12Scene::createNewGame() {
+    snakeSkin = randomBelow(Snake::skins);
     const auto buildStep = [this] { build(); };
     run(after(0.5f, buildStep, delay(0.5f), enableTouch()));
 }
@@ -48,7 +49,7 @@ void Count12Scene::build() {
         item.setScale(item.scaleForWidth(2.2f * grid.cellW));
         item.setPosition(position);
     }
-    snake.emplace(gameLayer, grid);
+    snake.emplace(gameLayer, grid, snakeSkin);
     scheduleUpdate();
 }
 
@@ -96,6 +97,7 @@ void Count12Scene::snakeRandomMove() {
     Vec2 point;
     for (int redraws = 0; redraws <= mostRedraws; ++redraws) {
         point = {randomWholeBelow(safeArea.width), randomWholeBelow(safeArea.height)};
+        if (point == snake->position()) break;  // no turn at all
         if (!isSharpTurn(snake->heading(), GameApplication::getAngel(point, snake->position()))) break;
     }
     snake->crawlTo(point, H / 4, [this] { snakeRandomMove(); });

@@ -29,6 +29,7 @@ private:
     void snakeRandomMove();
 
     const SnakeGrid grid{visibleSize};
+    int snakeSkin = 0;
     std::optional<Snake> snake;
     float timeSinceSteer = 0;
 };

@@ -12,23 +12,27 @@ constexpr int dialClearance = 4;  // cells
 constexpr int triesPerSpacing = 501;
 constexpr int attempts = 10;
 
-std::vector<int> freeColumns(int cols) {
-    std::vector<int> columns;
-    for (int column = margin; column < cols - margin; ++column) {
-        if (std::abs(column - cols / 2) > 1) columns.push_back(column);
+constexpr int mostColumnRedraws = 15001;
+
+/// Away from the edges and, unless the view is too narrow for that, from the three middle columns.
+int drawColumn(int cols) {
+    if (cols <= 2 * margin) return 0;
+    const bool middleOnly = margin >= cols / 2 - 1 && cols - margin - 1 <= cols / 2 + 1;
+    int column = 0;
+    for (int redraws = 0; redraws <= mostColumnRedraws; ++redraws) {
+        column = margin + randomBelow(cols - 2 * margin);
+        if (middleOnly || std::abs(column - cols / 2) > 1) break;  // redrawing could not leave the middle
     }
-    if (columns.empty()) columns.push_back(0);
-    return columns;
+    return column;
 }
 
 /// Starts with items four cells apart, and asks for half a cell less whenever its tries run out.
 std::vector<Vec2> tryToScatter(const SnakeGrid& grid, int count, Vec2 dialCentre, int leastSpacing) {
-    const std::vector<int> columns = freeColumns(grid.cols);
     std::vector<Vec2> points;
     for (int halfCells = 8; halfCells >= 2 * leastSpacing; --halfCells) {
         const float spacing = 0.5f * static_cast<float>(halfCells) * grid.cellW;
         for (int tries = 0; tries < triesPerSpacing && std::ssize(points) < count; ++tries) {
-            const int column = randomOf(columns);
+            const int column = drawColumn(grid.cols);
             const Vec2 point = grid.centreOf(column, margin + randomBelow(SnakeGrid::rows - 2 * margin));
             const auto isTooNear = [&](Vec2 other) { return distance(point, other) < spacing; };
             if (distance(point, dialCentre) < dialClearance * grid.cellH) continue;

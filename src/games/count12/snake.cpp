@@ -8,7 +8,6 @@
 namespace zentaqo {
 namespace {
 
-constexpr int skins = 4;
 constexpr int firstLength = 4;
 constexpr int headZ = 90;
 
@@ -18,8 +17,8 @@ void face(Node& part, Vec2 point) {
 
 }  // namespace
 
-Snake::Snake(Node& layer, const SnakeGrid& grid)
-    : layer(layer), spacing(grid.cellW), snakeSkin(randomBelow(skins)) {
+Snake::Snake(Node& layer, const SnakeGrid& grid, int snakeSkin)
+    : layer(layer), spacing(grid.cellW), snakeSkin(snakeSkin) {
     auto& head = layer.add<Sprite>({headZ}, concat("res/game/snake/head_", snakeSkin, ".png"));
     partScale = head.scaleForHeight(1.75f * grid.cellW);
     head.setScale(partScale);

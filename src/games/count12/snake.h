@@ -11,8 +11,10 @@ namespace zentaqo {
 
 class Snake {
 public:
+    static constexpr int skins = 4;
+
     /// Lies in the middle of the grid, head down. Its parts are children of `layer`, which must keep them.
-    Snake(Node& layer, const SnakeGrid& grid);
+    Snake(Node& layer, const SnakeGrid& grid, int snakeSkin);
 
     Vec2 position() const { return snakeHead().position(); }
     float heading() const { return snakeHead().rotation(); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "games/count13/trunk_bug.h"
+#include "support/bare_engine.h"
 #include "support/game_test.h"
 
 namespace zentaqo {
@@ -110,6 +111,20 @@ TEST_F(Count13Test, WithAMissingOrTinyStencilThirteenAreSeatedAndNoneWalksOff) {
         for (int step = 0; step < 400; ++step) layer.stepTree(0.1f);
         for (const auto& bug : layer.children()) EXPECT_TRUE(cavity.box().contains(bug->position()));
     }
+}
+
+// A seeded play shows the same field on every build only if each ladybug draws its size, colour and
+// heading in this order.
+class TrunkBugDraws : public BareEngine {};
+
+TEST_F(TrunkBugDraws, SizeThenColourThenHeading) {
+    Cavity cavity{Image{}};
+    cavity.layOver({0, 0, 800, 700});
+    draws = {3, 5, 200};
+    const TrunkBug bug(cavity, {400, 350}, 1080.f);
+    EXPECT_EQ(bug.color(), (Color{0, 100, 245}));
+    EXPECT_EQ(bug.rotation(), 200);
+    EXPECT_TRUE(draws.empty());
 }
 
 }  // namespace

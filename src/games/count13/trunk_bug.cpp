@@ -26,9 +26,13 @@ constexpr float walkLength = 1.25f;  // widths of the cavity
 
 }  // namespace
 
+// The size is drawn before the colour (braces keep that order), and the heading last.
 TrunkBug::TrunkBug(const Cavity& cavity, Vec2 seat, float viewHeight)
-    : Ladybug(randomOf(bugColours), (0.1f + 0.02f / (1 + randomWholeBelow(10))) * viewHeight),
-      cavity(cavity) {
+    : TrunkBug{cavity, seat, (0.1f + 0.02f / (1 + randomWholeBelow(10))) * viewHeight, randomOf(bugColours)} {
+}
+
+TrunkBug::TrunkBug(const Cavity& cavity, Vec2 seat, float height, Color shell)
+    : Ladybug(shell, height), cavity(cavity) {
     setPosition(seat);
     setRotation(randomWholeBelow(360));
     walk();

@@ -15,6 +15,8 @@ public:
     Vec2 getCaught();
 
 private:
+    TrunkBug(const Cavity& cavity, Vec2 seat, float height, Color shell);
+
     enum class Doing { Walking, Turning, Returning };
 
     void update(float seconds) override;

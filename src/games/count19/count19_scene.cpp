@@ -12,12 +12,16 @@
 namespace zentaqo {
 namespace {
 
-constexpr std::array grounds{"res/bg/bg_14.png", "res/bg/bg_16.png", "res/bg/bg_13.png"};
+/// Each of the three about one time in three.
+const char* drawGround() {
+    if (oneIn(3)) return "res/bg/bg_14.png";
+    return oneIn(2) ? "res/bg/bg_16.png" : "res/bg/bg_13.png";
+}
 
 CountConfig frame() {
     return {
         .number = 19,
-        .background = {.picture = randomOf(grounds)},
+        .background = {.picture = drawGround()},
         .hint = {.key = "Count19Scene_help", .firstDelay = 6, .gesture = Gesture::QuickTap},
         .intro = {.never = IntroVehicle::Tractor},
     };

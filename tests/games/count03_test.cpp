@@ -111,5 +111,35 @@ TEST_F(Count3Test, ABowlCaughtInItsJumpStaysInTheHandAndGoesBackToTheGround) {
     EXPECT_FLOAT_EQ(placeOf(caught).y, 0.05f * child.view().height);
 }
 
+// The build draws, in order: the house designs and their shuffle, the dog designs and theirs, the shuffle of
+// the bowls, and last the bowls' picture.
+TEST(Count3Draws, TheBowlsPictureIsDrawnAfterTheirOrder) {
+    Playroom room;
+    Child child{room};
+    room.launch();
+    ASSERT_TRUE(openGame(child, 3));
+    ASSERT_TRUE(waitForPlay(child));
+    room.draws = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 1, 1, 2, 0};
+    child.wait(1);
+    EXPECT_TRUE(room.draws.empty());
+
+    const auto byColumn = [&](const std::string& kind) {
+        auto sprites = child.sprites("res/game/dog/" + kind);
+        std::ranges::sort(sprites, {}, [](const auto& sprite) { return sprite->position().x; });
+        return sprites;
+    };
+    const auto houses = byColumn("house_");
+    ASSERT_EQ(houses.size(), 3U);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(houses[column]->picture(), "res/game/dog/house_" + std::to_string(column) + ".png");
+
+    const auto bowls = byColumn("food_");
+    ASSERT_EQ(bowls.size(), 3U);
+    for (const auto& bowl : bowls) EXPECT_EQ(bowl->picture(), "res/game/dog/food_1.png");
+    // Sizes 1, 0 and 2 from the left
+    EXPECT_LT(bowls[1]->scale(), bowls[0]->scale());
+    EXPECT_LT(bowls[0]->scale(), bowls[2]->scale());
+}
+
 }  // namespace
 }  // namespace zentaqo

@@ -35,7 +35,13 @@ Playroom::Playroom(const PlayroomOptions& options)
               .host = host,
               .deviceLanguage = options.deviceLanguage,
               .today = [this] { return today; },
-              .random = std::mt19937(options.seed)}),
+              .random =
+                  [this, generator = std::mt19937(options.seed)]() mutable {
+                      if (draws.empty()) return static_cast<std::uint32_t>(generator());
+                      const std::uint32_t next = draws.front();
+                      draws.pop_front();
+                      return next;
+                  }}),
       runFrame([this](const auto& work) {
           engine.assets().finishLoading();
           work();

@@ -2,6 +2,8 @@
 // touches give the same play.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -46,6 +48,8 @@ public:
     MemorySettings settings;
     ScriptedHost host;
     LocalDate today{2024, 100};
+    /// The random numbers to come, before those of the seeded generator.
+    std::deque<std::uint32_t> draws;
     Engine engine;
 
     float frameSeconds = 1 / 60.f;

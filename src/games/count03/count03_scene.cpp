@@ -71,7 +71,10 @@ Count3Scene::Row Count3Scene::drawRow(const std::vector<int>& designs) {
 void Count3Scene::build() {
     houses = drawRow(randomDistinct(columns, houseDesigns));
     dogs = drawRow(randomDistinct(columns, dogDesigns));
-    bowls = drawRow(std::vector<int>(columns, oneIn(2) ? 1 : 0));
+    bowls = drawRow(std::vector<int>(columns, 0));
+    // One picture serves all three bowls, drawn once their order is known.
+    const int bowlDesign = oneIn(2) ? 1 : 0;
+    for (Piece& bowl : bowls) bowl.design = bowlDesign;
 
     for (int i = 0; i < columns; ++i) addHouse(i);
     for (int i = 0; i < columns; ++i) {

@@ -137,5 +137,21 @@ TEST_F(FishingGame, ACatchKeepsItsNumberWhenTheNextIsLandedBeforeItReachesTheDia
     EXPECT_THAT(counted(), ElementsAre(1, 2));
 }
 
+// A fish draws its size, its depth, its side and its pace, in that order; an odd side brings it from the
+// left.
+TEST_F(FishingGame, AFishComesFromTheSideItsDrawSays) {
+    startGame(15, 0);
+    const Size view = child.view();
+    for (const auto& [side, fromLeft] : {std::pair{0U, false}, {1U, true}, {6U, false}, {7U, true}}) {
+        room.draws = {50, 10, side, 30};
+        const auto& fish = room.engine.scene()->add<Fish>({}, 0, view, 0.3f * view.height);
+        EXPECT_TRUE(room.draws.empty());
+        EXPECT_EQ(fish.getIsFlipX(), fromLeft) << side;
+        EXPECT_EQ(fish.position().x < 0, fromLeft) << side;
+        EXPECT_EQ(fish.swimIn(1) > 0, fromLeft) << side;
+        EXPECT_NEAR(std::abs(fish.swimIn(13)), 1.5f * view.width, 1) << side;
+    }
+}
+
 }  // namespace
 }  // namespace zentaqo

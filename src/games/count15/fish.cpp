@@ -22,7 +22,7 @@ Fish::Fish(int kind, Size view, float ceiling)
 
     const Size size = getRealBoundingBox().size();
     const float y = randomWholeBelow(ceiling - size.height) + size.height / 2;
-    const bool fromLeft = oneIn(2);
+    const bool fromLeft = randomBelow(2) == 1;
     setPosition({fromLeft ? -0.2f * size.width : view.width + 0.2f * size.width, y});
     if (fromLeft) {
         setMirrored(true);

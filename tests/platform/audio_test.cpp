@@ -33,9 +33,51 @@ TEST(Mixer, AddsSoundsUpUntilTheyEndOrAreStopped) {
     mixer.stop(once);
     EXPECT_THAT(listen(mixer, 2), ElementsAre(12, 13)) << "an old id stops no newer sound";
     mixer.stop(loop);
+    listen(mixer, Mixer::fadeSamples);
     EXPECT_THAT(listen(mixer, 1), ElementsAre(10));
     mixer.stopAll();
+    listen(mixer, Mixer::fadeSamples);
     EXPECT_THAT(listen(mixer, 1), ElementsAre(0));
+}
+
+TEST(Mixer, AStoppedSoundFadesOutInPlaceOfBreakingOff) {
+    for (const bool all : {false, true}) {
+        Mixer mixer;
+        const SoundId loop = mixer.start(decoded({20000, 20000}), Playback::Looped);
+        listen(mixer, 3);
+        all ? mixer.stopAll() : mixer.stop(loop);
+        const Samples heard = listen(mixer, Mixer::fadeSamples + 2);
+        EXPECT_EQ(heard.front(), 20000);
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            EXPECT_LE(heard[i - 1] - heard[i], 20000 / Mixer::fadeSamples + 1) << "at " << i;
+            EXPECT_LE(heard[i], heard[i - 1]) << "at " << i;
+        }
+        EXPECT_EQ(heard.back(), 0);
+        mixer.stop(loop);
+        EXPECT_THAT(listen(mixer, 1), ElementsAre(0)) << "a second stop does not bring it back";
+    }
+}
+
+// Three loud sounds at once over a soft one, heard as the sound card asks for them.
+TEST(Mixer, SoundsThatAddUpPastFullScaleAreTurnedDownInPlaceOfClipping) {
+    Mixer mixer;
+    mixer.start(decoded({1000}), Playback::Looped);
+    Samples loud(500, 0);
+    loud.resize(1500, 30000);
+    for (int i = 0; i < 3; ++i) mixer.start(decoded(loud), Playback::Once);
+    Samples heard;
+    for (int buffer = 0; buffer < 6; ++buffer)
+        std::ranges::copy(listen(mixer, 1024), std::back_inserter(heard));
+
+    EXPECT_EQ(std::ranges::max(heard), Mixer::ceiling);
+    EXPECT_NEAR(heard[1000], Mixer::ceiling, 1) << "the loud part stays as loud as it may be";
+    EXPECT_EQ(heard[400], 1000) << "far from the loud part, nothing is turned down";
+    EXPECT_LT(heard[499], 500) << "it is turned down ahead of the loud part";
+    const double soft = 1000.0 * Mixer::ceiling / 91000;
+    for (std::size_t i = 1; i < 500; ++i) EXPECT_LE(heard[i - 1] - heard[i], 15) << "at " << i;
+    EXPECT_NEAR(heard[1500], soft, 2) << "once the loud part ends, it comes back up slowly";
+    for (std::size_t i = 1501; i < heard.size(); ++i) EXPECT_LE(heard[i] - heard[i - 1], 1) << "at " << i;
+    EXPECT_EQ(heard.back(), 1000);
 }
 
 TEST(Mixer, PlaysThirtyTwoAtATimeWithoutWrappingAround) {
@@ -43,7 +85,7 @@ TEST(Mixer, PlaysThirtyTwoAtATimeWithoutWrappingAround) {
     const auto sound = decoded({1, 30000, -30000});
     for (int i = 0; i < 32; ++i) mixer.start(sound, Playback::Once);
     EXPECT_EQ(mixer.start(sound, Playback::Once), noSound);
-    EXPECT_THAT(listen(mixer, 3), ElementsAre(32, INT16_MAX, INT16_MIN));
+    EXPECT_THAT(listen(mixer, 3), ElementsAre(1, Mixer::ceiling, -Mixer::ceiling));
     EXPECT_NE(mixer.start(sound, Playback::Once), noSound);
 }
 

@@ -42,7 +42,6 @@ TEST(BakedSounds, NoneClipsOrStartsOrEndsWithAClick) {
     for (const auto& [file, sound] : soundsUnder("res")) {
         ASSERT_GT(sound.peak(), 0.05) << file;
         EXPECT_LT(sound.peak(), 0.95) << file;
-        if (file == loopingSound) continue;
         EXPECT_LT(std::abs(sound.samples.front()), 0.02) << file;
         EXPECT_LT(std::abs(sound.samples.back()), 0.02) << file;
     }

@@ -63,10 +63,20 @@ void playRow(const Row& row, Sound& sound) {
     }
 }
 
-// What rings on past the end is heard at the start, as it would be from the round before.
+// What rings on past the end is heard at the start, as it would be from the round before. A loop has no
+// silence to start from, so it starts where its wave is closest to still, and its first round begins
+// without a click. Turning a loop round leaves it as seamless as it was.
 void closeLoop(Sound& sound, double seconds) {
     std::vector<float> loop(std::max<size_t>(sound.samplesIn(seconds), 1));
     for (size_t i = 0; i < sound.samples.size(); ++i) loop[i % loop.size()] += sound.samples[i];
+    const auto around = [&](size_t i) {
+        return std::abs(loop[i]) + std::abs(loop[(i + loop.size() - 1) % loop.size()]);
+    };
+    size_t quietest = 0;
+    for (size_t i = 1; i < loop.size(); ++i) {
+        if (around(i) < around(quietest)) quietest = i;
+    }
+    std::rotate(loop.begin(), loop.begin() + static_cast<ptrdiff_t>(quietest), loop.end());
     sound.samples = std::move(loop);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace zentaqo {
@@ -32,7 +34,26 @@ void Sprite::drawFrame(DrawList& list, const Transform& toWorld, const SpriteFra
                          {0, size.height / shown.size.height},
                          {flippedX ? size.width : 0, 0}};
     const Blend blend = shown.texture->isOpaque() && shading.a == 255 ? Blend::Opaque : Blend::Normal;
-    list.addQuad(shown.texture->gpu(), blend, frameCorners(shown, toWorld * fill, shading));
+    const Transform map = toWorld * fill;
+    if (!isDrawnInParts(shown, map)) {
+        list.addQuad(shown.texture->gpu(), blend, frameCorners(shown, map, shading));
+        return;
+    }
+    for (const Rect& part : shown.texture->drawnParts()) {
+        SpriteFrame piece = shown;
+        piece.rect = part;
+        piece.offset += Vec2{part.x - shown.rect.x, shown.rect.top() - part.top()};
+        list.addQuad(shown.texture->gpu(), blend, frameCorners(piece, map, shading));
+    }
+}
+
+// Parts that meet along an edge cover each pixel once only if the edge is upright or level, and their margins
+// suffice while a pixel of the picture spans a quarter of a view unit or more.
+bool isDrawnInParts(const SpriteFrame& frame, const Transform& toWorld) {
+    constexpr float smallestScale = 0.25f;
+    return !frame.texture->drawnParts().empty() && !frame.rotated &&
+           frame.rect == frame.texture->drawnArea() && toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0 &&
+           std::abs(toWorld.xAxis.x) >= smallestScale && std::abs(toWorld.yAxis.y) >= smallestScale;
 }
 
 SpriteFrame sheetFrame(const std::string& name) {

@@ -39,6 +39,9 @@ private:
 /// A frame of one of the registered sprite sheets.
 SpriteFrame sheetFrame(const std::string& name);
 
+/// Whether a frame that has a texture is drawn in its texture's drawn parts when `toWorld` maps its pixels.
+bool isDrawnInParts(const SpriteFrame& frame, const Transform& toWorld);
+
 /// The corners of a frame that has a texture. `toWorld` maps the pixels of the untrimmed picture.
 std::array<Vertex, 4> frameCorners(const SpriteFrame& frame, const Transform& toWorld, Color color);
 

@@ -50,6 +50,80 @@ void crop(Image& image, PixelRange range) {
 /// A picture this wide spans the screen.
 constexpr int sceneryWidth = 1600;
 
+/// Clear pixels cost as much to draw as any, so a large picture that is clear in places is drawn in parts.
+/// A part is made of square cells, and takes in every cell that has a drawn pixel within `samplingReach` of
+/// it: that is as far as smooth sampling reaches from a pixel, also in mipmaps down to an eighth.
+constexpr int partCell = 64;
+constexpr int samplingReach = 16;
+/// Smaller pictures, or parts that spare less than this share of the pixels, are not worth the vertices.
+constexpr int smallestParted = 4 * partCell * partCell;
+constexpr float leastSparedShare = 0.2f;
+
+std::vector<Rect> findDrawnParts(const Image& image, Rect kept) {
+    if (image.width * image.height < smallestParted) return {};
+    // Which blocks of `samplingReach` pixels a side hold a drawn pixel.
+    const int blocksAcross = (image.width + samplingReach - 1) / samplingReach;
+    const int blocksDown = (image.height + samplingReach - 1) / samplingReach;
+    std::vector<char> blockDrawn(std::size_t(blocksAcross) * blocksDown, 0);
+    for (int row = 0; row < image.height; ++row) {
+        const Color* pixels = &image.pixels[std::size_t(row) * image.width];
+        char* blocks = &blockDrawn[std::size_t(row / samplingReach) * blocksAcross];
+        for (int column = 0; column < image.width; ++column) {
+            if (isDrawn(pixels[column])) blocks[column / samplingReach] = 1;
+        }
+    }
+    constexpr int blocksACell = partCell / samplingReach;
+    const auto cellNeeded = [&](int cellColumn, int cellRow) {
+        const int firstColumn = std::max(cellColumn * blocksACell - 1, 0);
+        const int lastColumn = std::min((cellColumn + 1) * blocksACell, blocksAcross - 1);
+        const int firstRow = std::max(cellRow * blocksACell - 1, 0);
+        const int lastRow = std::min((cellRow + 1) * blocksACell, blocksDown - 1);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (blockDrawn[std::size_t(row) * blocksAcross + column] != 0) return true;
+            }
+        }
+        return false;
+    };
+
+    // Runs of needed cells along each row of cells; a run that continues one just above it grows that one.
+    std::vector<Rect> parts;
+    std::vector<std::size_t> above;  ///< the parts that end on the row above
+    const int cellsAcross = (image.width + partCell - 1) / partCell;
+    const int cellsDown = (image.height + partCell - 1) / partCell;
+    float sparedArea = kept.width * kept.height;
+    for (int cellRow = 0; cellRow < cellsDown; ++cellRow) {
+        const float top = float(cellRow * partCell);
+        const float height = float(std::min(partCell, image.height - cellRow * partCell));
+        std::vector<std::size_t> here;
+        for (int cellColumn = 0; cellColumn < cellsAcross;) {
+            if (!cellNeeded(cellColumn, cellRow)) {
+                ++cellColumn;
+                continue;
+            }
+            const int first = cellColumn;
+            while (cellColumn < cellsAcross && cellNeeded(cellColumn, cellRow)) ++cellColumn;
+            const float left = float(first * partCell);
+            const float width = float(std::min(cellColumn * partCell, image.width)) - left;
+            const Rect run{kept.x + left, kept.y + top, width, height};
+            sparedArea -= width * height;
+            const auto continued = std::ranges::find_if(above, [&](std::size_t part) {
+                return parts[part].x == run.x && parts[part].width == run.width;
+            });
+            if (continued != above.end()) {
+                parts[*continued].height += height;
+                here.push_back(*continued);
+            } else {
+                here.push_back(parts.size());
+                parts.push_back(run);
+            }
+        }
+        above = std::move(here);
+    }
+    if (sparedArea < leastSparedShare * kept.width * kept.height) return {};
+    return parts;
+}
+
 }  // namespace
 
 PreparedImage::PreparedImage(Image image) {
@@ -65,6 +139,7 @@ PreparedImage::PreparedImage(Image image) {
         pixel = pixel.premultiplied();
         opaque = false;
     }
+    if (!opaque) drawnParts = findDrawnParts(image, kept);
 
     levels.push_back(std::move(image));
     if (opaque || fullSize.width >= sceneryWidth) return;
@@ -75,6 +150,7 @@ Texture::Texture(Renderer& renderer, const PreparedImage& prepared, std::string 
     : path_(std::move(path)),
       size_(prepared.fullSize),
       drawnArea_(prepared.kept),
+      drawnParts_(prepared.drawnParts),
       opaque(prepared.opaque),
       gpu_(renderer.upload(prepared.levels)) {}
 

@@ -21,6 +21,8 @@ struct PreparedImage {
     std::vector<Image> levels;
     Size fullSize;
     Rect kept;  ///< the pixels of the source that the levels hold, from its top left corner
+    /// The rectangles of `kept`, in its pixels, that hold all it draws; none when the rest is too little.
+    std::vector<Rect> drawnParts;
     bool opaque = false;
 };
 
@@ -33,6 +35,8 @@ public:
     Size size() const { return size_; }
     /// Outside this rectangle (pixels from the top left corner) the picture is clear.
     Rect drawnArea() const { return drawnArea_; }
+    /// The rectangles of the drawn area that smooth sampling draws anything from; none for all of it.
+    const std::vector<Rect>& drawnParts() const { return drawnParts_; }
     bool isOpaque() const { return opaque; }
 
     const GpuTexture* gpu() const { return gpu_.get(); }
@@ -43,6 +47,7 @@ private:
     std::string path_;
     Size size_;
     Rect drawnArea_;
+    std::vector<Rect> drawnParts_;
     bool opaque;
     std::unique_ptr<GpuTexture> gpu_;
 };

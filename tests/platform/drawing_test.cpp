@@ -1,6 +1,7 @@
 // Nodes drawn through real OpenGL, judged by a few of their pixels.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "autoplay/scripted_services.h"
@@ -215,6 +216,74 @@ TEST_F(Drawing, ARotatedAndTrimmedSheetFrameIsDrawnAsItsSource) {
     EXPECT_THAT(at(10, 30), Near(red));
     EXPECT_THAT(at(30, 30), Near(green));
     EXPECT_EQ(count(black), 160 * 120 - 40 * 20);
+}
+
+/// A whole picture as one quad, the way a sprite would draw it if it did not leave its clear parts out.
+class WholePicture final : public Node {
+public:
+    explicit WholePicture(std::shared_ptr<const Texture> texture)
+        : frame(SpriteFrame::of(std::move(texture))) {
+        setAnchor({0.5f, 0.5f});
+        setContentSize(frame.size);
+    }
+
+private:
+    void draw(DrawList& list, const Transform& toWorld) const override {
+        list.addQuad(frame.texture->gpu(), Blend::Normal, frameCorners(frame, toWorld, white));
+    }
+    SpriteFrame frame;
+};
+
+// Soft half-clear patches far apart, with a lone pixel on the edge of a cell: the clear space between them is
+// left out, and what is drawn must not show where the parts meet, at any size or way round.
+TEST_F(Drawing, APictureDrawnInItsPartsLooksAsWhole) {
+    folder.paint("patches.png", 320, 256, [](int x, int y) {
+        const auto fade = [](int inside) {
+            return static_cast<std::uint8_t>(std::clamp(inside * 40, 0, 160));
+        };
+        if (x >= 10 && x < 150 && y >= 10 && y < 100)
+            return red.withAlpha(fade(std::min({x - 10, 149 - x, y - 10, 99 - y}) + 1));
+        if (x >= 250 && x < 310 && y >= 200 && y < 250) return green;
+        return x == 200 && y == 20 ? white : clear;
+    });
+    place<GradientLayer>(scene(), 0, {0, 0}, blue, Color{90, 90, 0}, size);
+    auto& sprite = place<Sprite>(scene(), 1, {80, 60}, "patches.png");
+    auto& whole = place<WholePicture>(scene(), 1, {80, 60}, sprite.frame().texture);
+    ASSERT_FALSE(sprite.frame().texture->drawnParts().empty());
+
+    struct Placing {
+        float scale;
+        bool flipped;
+        Vec2 position;
+    };
+    for (const auto& [scale, flipped, position] :
+         {Placing{0.5f, false, {80, 60}}, Placing{0.37f, true, {70, 63}},
+          Placing{1.13f, false, {100.3f, 40.6f}}}) {
+        for (Node* node : {static_cast<Node*>(&sprite), static_cast<Node*>(&whole)}) {
+            node->setScale(scale);
+            node->setPosition(position);
+        }
+        sprite.setFlippedX(flipped);
+        whole.setScale(Vec2{flipped ? -scale : scale, scale});
+
+        whole.setVisible(false);
+        sprite.setVisible(true);
+        const DrawList& parts = engine.buildDrawList();
+        EXPECT_GT(parts.vertices().size(), 6 + 6u) << "scale " << scale;
+        render();
+        const Image inParts = frame;
+        sprite.setVisible(false);
+        whole.setVisible(true);
+        render();
+
+        int worst = 0;
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+            const Color a = inParts.pixels[i];
+            const Color b = frame.pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << "scale " << scale << (flipped ? ", flipped" : "");
+    }
 }
 
 TEST_F(Drawing, FineDetailDrawnSmallBlendsInsteadOfShimmering) {

@@ -105,6 +105,7 @@ void ParticleSystem::draw(DrawList& list, const Transform& toWorld) const {
                                particle.offset - (across + up) * 0.5f};
         const Transform emitter{toWorld.xAxis, toWorld.yAxis, particle.birthplace};
         const Color color = shade(between(particle.startColor, particle.endColor, t));
+        if (color.a == 0) continue;  // premultiplied, so it adds nothing in either blend
         list.addQuad(frame.texture->gpu(), settings_.blend, frameCorners(frame, emitter * square, color));
     }
 }

@@ -165,12 +165,15 @@ void sendVertices(std::span<const Vertex> vertices) {
                  GL_STREAM_DRAW);
 }
 
-void clear(std::span<const Batch> batches) {
+/// A backdrop paints every pixel of the surface, so the colour then needs no clearing.
+void clear(std::span<const Batch> batches, bool colour) {
     const bool masks = std::ranges::any_of(batches, usesStencil, &Batch::state);
+    // Depth is never used, but it shares its bytes with the stencil, and clearing both is the quicker.
+    const GLbitfield buffers =
+        (colour ? GL_COLOR_BUFFER_BIT : 0) | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0);
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);
-    // Depth is never used, but it shares its bytes with the stencil, and clearing both is the quicker.
-    glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+    if (buffers != 0) glClear(buffers);
 }
 
 }  // namespace
@@ -238,7 +241,7 @@ void GlRenderer::draw(const DrawList& list) {
     const std::size_t still = stillBatches.follow(list);
     const bool backdropHolds = std::exchange(batchesInBackdrop, still) == still && still > 0;
 
-    clear(batches.subspan(backdropHolds ? still : 0));
+    clear(batches.subspan(backdropHolds ? still : 0), !backdropHolds);
     if (backdropHolds) drawBackdrop();
     sendVertices(list.vertices());
     if (!backdropHolds && still > 0) {

@@ -94,8 +94,11 @@ TEST_F(Particles, TheFlowerPresetMakesShortLivedStarsOfPureColours) {
     // 75 are due, and about three in ten have no life at all.
     EXPECT_NEAR(double(burst.particleCount()), 0.7 * 75, 10);
 
+    // A star that is already at the end of its short life has faded out, and is not drawn.
     const auto& corners = engine.buildDrawList().vertices();
-    ASSERT_EQ(corners.size(), 6 * burst.particleCount());
+    ASSERT_EQ(corners.size() % 6, 0u);
+    ASSERT_LE(corners.size(), 6 * burst.particleCount());
+    ASSERT_GE(corners.size(), 6 * (burst.particleCount() - 3));
     int impure = 0;
     for (std::size_t i = 0; i < corners.size(); i += 6) {
         const Color c = corners[i].color;

@@ -141,5 +141,32 @@ TEST(Count3Draws, TheBowlsPictureIsDrawnAfterTheirOrder) {
     EXPECT_LT(bowls[0]->scale(), bowls[2]->scale());
 }
 
+// A stalled frame as the field is laid out lets the play begin while the last dog is still jumping in.
+class Count3StalledTest : public Count3Test {
+protected:
+    void SetUp() override {
+        startGame(3, 0);
+        room.frameSeconds = 1;
+        room.step();
+        room.frameSeconds = 1 / 60.f;
+        child.wait(1.85f);
+    }
+};
+
+TEST_F(Count3StalledTest, ADogCaughtInItsJumpStaysInTheHandAndGoesBackToTheGround) {
+    const float ground = 0.01f * child.view().height;
+    const auto dogs = child.sprites("res/game/dog/dog_");
+    const Sprite& caught =
+        **std::ranges::max_element(dogs, {}, [](const auto& dog) { return placeOf(*dog).y; });
+    ASSERT_GT(placeOf(caught).y, ground + 1);
+    child.press(centreOf(caught));
+    ASSERT_EQ(heard("res/snd/pin_wrong.mp3"), 1) << "the dog is not in the hand";
+    const Vec2 inHand = placeOf(caught);
+    child.wait(1);
+    EXPECT_EQ(placeOf(caught), inHand);
+    child.lift();
+    EXPECT_FLOAT_EQ(placeOf(caught).y, ground);
+}
+
 }  // namespace
 }  // namespace zentaqo

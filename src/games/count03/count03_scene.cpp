@@ -79,8 +79,9 @@ void Count3Scene::build() {
     for (int i = 0; i < columns; ++i) addHouse(i);
     for (int i = 0; i < columns; ++i) {
         Sprite& dog = addBelowScreen("dog_", dogs.at(i), i, itemTags.first + i);
-        dog.run(after(0.9f + stagger(i), sound("res/snd/card.mp3"),
-                      jumpTo(0.5f, {columnX(i), 0.01f * H}, 0.3f * H)));
+        dog.run(
+            after(0.9f + stagger(i), sound("res/snd/card.mp3"), jumpTo(0.5f, {columnX(i), dogY()}, 0.3f * H)),
+            jumpActionTag);
     }
     for (int i = 0; i < columns; ++i) addBelowScreen("food_", bowls.at(i), i, firstBowlTag + i);
 }
@@ -130,10 +131,11 @@ void Count3Scene::hint() {
 bool Count3Scene::onTouchBegan(const Touch& touch) {
     held = HeldItem::pickUp(gameLayer, itemTags, touch.location);
     if (!held) return false;
-    // A bowl caught in the air must not jump on out of the hand, nor be put back into the air.
+    // A dog or bowl caught in the air must not jump on out of the hand, nor be put back into the air. After
+    // a stalled frame, the play can begin before the last dog has landed.
     if (held->node->hasAction(jumpActionTag)) {
         held->node->stopAction(jumpActionTag);
-        held->restPos.y = bowlY();
+        held->restPos.y = isDog(*held) ? dogY() : bowlY();
     }
     GameApplication::playSound("res/snd/pin_wrong.mp3");
     return true;

@@ -49,6 +49,7 @@ private:
     Node& houseOfSize(int sizeClass) const;
     bool isComplete(int sizeClass) const;
     float columnX(int column) const { return (0.2f + 0.3f * static_cast<float>(column)) * W; }
+    float dogY() const { return 0.01f * H; }
     float bowlY() const { return 0.05f * H; }
 
     Row houses;

@@ -168,5 +168,15 @@ TEST_F(Count3StalledTest, ADogCaughtInItsJumpStaysInTheHandAndGoesBackToTheGroun
     EXPECT_FLOAT_EQ(placeOf(caught).y, ground);
 }
 
+TEST_F(Count3Test, ABowlThatHasNotComeUpCannotBeTakenFromTheEdge) {
+    const Sprite& waiting = bowl(1);
+    ASSERT_NEAR(boxOf(waiting).top(), 0, 0.01f);
+    child.press({centreOf(waiting).x, 0});
+    child.slideTo(centreOf(house(1)));
+    child.lift();
+    EXPECT_EQ(heard("res/snd/pin_wrong.mp3"), 0);
+    EXPECT_NEAR(boxOf(waiting).top(), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace zentaqo

@@ -131,6 +131,11 @@ void Count3Scene::hint() {
 bool Count3Scene::onTouchBegan(const Touch& touch) {
     held = HeldItem::pickUp(gameLayer, itemTags, touch.location);
     if (!held) return false;
+    // A bowl waits below the edge, touching it, until it is called up into the column that was left free.
+    if (held->node->position().y < 0 && !held->node->hasAction(jumpActionTag)) {
+        held.reset();
+        return false;
+    }
     // A dog or bowl caught in the air must not jump on out of the hand, nor be put back into the air. After
     // a stalled frame, the play can begin before the last dog has landed.
     if (held->node->hasAction(jumpActionTag)) {

@@ -126,5 +126,26 @@ TEST_F(Count16, TheJarFillsRowByRowAndTheLastFireflyBringsTheLid) {
     EXPECT_LT(distance(centreOf(*lid), jar().at(0.5f, 0.936f)), 1);
 }
 
+// A stalled frame as the fireflies appear lets the play begin before they have grown.
+class Count16Stalled : public Count16 {
+protected:
+    void SetUp() override {
+        startGame(16, 0);
+        room.frameSeconds = 1;
+        room.step();
+        room.frameSeconds = 1 / 60.f;
+    }
+};
+
+TEST_F(Count16Stalled, OneCaughtBeforeItHasGrownGrowsAtOnceAndFliesOff) {
+    const auto firefly = fireflies().front();
+    child.press(firefly->position());
+    ASSERT_EQ(firefly->animation(), "Idle");
+    child.slideTo(firefly->position() + Vec2{10, 0}, 0.05f);
+    child.lift();
+    child.wait(1);
+    for (const auto& other : fireflies()) EXPECT_FLOAT_EQ(firefly->scale(), other->scale());
+}
+
 }  // namespace
 }  // namespace zentaqo

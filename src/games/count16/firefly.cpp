@@ -24,8 +24,9 @@ int drawTurn(int tries) {
 }  // namespace
 
 Firefly::Firefly(int colour, Airspace airspace)
-    : SkeletonNode("res/game/firefly/firefly.skel", concat("Skin_", colour)), airspace(std::move(airspace)) {
-    const float fullScale = scaleForHeight(3 * this->airspace.flightStep);
+    : SkeletonNode("res/game/firefly/firefly.skel", concat("Skin_", colour)),
+      airspace(std::move(airspace)),
+      fullScale(scaleForHeight(3 * this->airspace.flightStep)) {
     setScale(0);
     run(sequence(easeBackOut(scaleTo(0.4f, fullScale)), [this] { fireflyFly(); }));
     beatWings();
@@ -33,8 +34,11 @@ Firefly::Firefly(int colour, Airspace airspace)
     setPosition(area.origin() + Vec2{randomWholeBelow(area.width), randomWholeBelow(area.height)});
 }
 
+// One caught while it grows, as after a stalled frame, is grown at once: it must not stay small, nor fly
+// with no size.
 void Firefly::hangStill() {
     stopAllActions();
+    setScale(fullScale);
     setTimeScale(1);
     loop("Idle");
     run(rotateTo(0.5f, 0));

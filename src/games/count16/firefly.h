@@ -35,6 +35,7 @@ private:
     Rect roomyArea() const;
 
     Airspace airspace;
+    float fullScale;
 };
 
 }  // namespace zentaqo

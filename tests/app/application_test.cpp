@@ -13,23 +13,32 @@ namespace {
 
 using Application = GameTest;
 
+/// The services of an engine without a window, for the helpers that need one running but no scene: the host
+/// and what else differs are the caller's.
+struct WindowlessServices {
+    NullRenderer renderer;
+    SdlMedia media;
+    RecordingAudio audio{""};
+    MemorySettings settings;
+
+    Services with(Host& host, View view = {{1600, 900}, {0, 0, 1600, 900}}) {
+        return {.view = view,
+                .renderer = renderer,
+                .media = media,
+                .audio = audio,
+                .settings = settings,
+                .host = host};
+    }
+};
+
 TEST(SafeArea, TheWiderSideMarginIsCutBackButNeverBelowTheOther) {
     struct Case {
         float left, right, newLeft, newRight;
     };
     for (const Case c : {Case{100, 0, 60, 0}, {100, 80, 80, 80}, {0, 100, 0, 60}, {50, 50, 50, 50}}) {
-        NullRenderer renderer;
-        SdlMedia media;
-        RecordingAudio audio("");
-        MemorySettings settings;
+        WindowlessServices services;
         ScriptedHost host;
-        const Engine engine({{{1600, 900}, {c.left, 20, 1600 - c.left - c.right, 870}},
-                             "",
-                             renderer,
-                             media,
-                             audio,
-                             settings,
-                             host});
+        const Engine engine(services.with(host, {{1600, 900}, {c.left, 20, 1600 - c.left - c.right, 870}}));
         EXPECT_EQ(GameApplication::getSafeAreaRect(),
                   (Rect{c.newLeft, 20, 1600 - c.newLeft - c.newRight, 870}));
     }
@@ -134,19 +143,12 @@ TEST(PromotedApps, TheHostIsAskedFromTheLastRowAndTheDrawPicksByPlaceAmongThoseL
          "vorn"},
     };
     for (const Case& c : cases) {
-        NullRenderer renderer;
-        SdlMedia media;
-        RecordingAudio audio("");
-        MemorySettings settings;
+        WindowlessServices services;
         AskedHost host;
         host.installed = c.installed;
-        const Engine engine({.view = {{1600, 900}, {0, 0, 1600, 900}},
-                             .renderer = renderer,
-                             .media = media,
-                             .audio = audio,
-                             .settings = settings,
-                             .host = host,
-                             .random = [&c] { return c.drawn; }});
+        Services withDraw = services.with(host);
+        withDraw.random = [&c] { return c.drawn; };
+        const Engine engine(std::move(withDraw));
         const PromotedApp* app = pickPromotedApp(c.rows);
         ASSERT_TRUE(app);
         EXPECT_STREQ(app->name, c.picked.c_str());
@@ -157,22 +159,13 @@ TEST(PromotedApps, TheHostIsAskedFromTheLastRowAndTheDrawPicksByPlaceAmongThoseL
 // The desktop has no store: on the days when a phone would offer our other apps, nothing is offered, so no
 // button leads nowhere. Its way out is the window's.
 TEST(DesktopHost, OffersNoPromotionAndQuitsTheWindow) {
-    NullRenderer renderer;
-    SdlMedia media;
-    RecordingAudio audio("");
-    MemorySettings settings;
-    settings.setInt(keys::firstDay, 0);
+    WindowlessServices services;
+    services.settings.setInt(keys::firstDay, 0);
     bool quit = false;
     DesktopHost host([&quit] { quit = true; });
-    const Engine engine({.view = {{1600, 900}, {0, 0, 1600, 900}},
-                         .renderer = renderer,
-                         .media = media,
-                         .audio = audio,
-                         .settings = settings,
-                         .host = host,
-                         .today = [] {
-                             return LocalDate{2018, 0};
-                         }});
+    Services inAYear = services.with(host);
+    inAYear.today = [] { return LocalDate{2018, 0}; };
+    const Engine engine(std::move(inAYear));
     ASSERT_TRUE(GameApplication::isShowMain());
 
     EXPECT_FALSE(pickPromotedApp(PromotionRows::MenuTile));

@@ -79,7 +79,8 @@ void play(const Options& options) {
                    .host = *host,
                    .deviceLanguage = deviceLanguage(),
                    .today = localDate,
-                   .random = unseededRandom()});
+                   .random = unseededRandom(),
+                   .returnFreedMemory = returnFreedMemory});
     engine.launch(std::make_unique<GameApplication>(allScreens()));
     runFrames(engine, window);
 }

@@ -61,6 +61,7 @@ void Engine::step(float seconds) {
     if (outgoing && !fade.inFirstHalf()) {
         outgoing.reset();
         assets_.releaseUnused();
+        if (services_.returnFreedMemory) services_.returnFreedMemory();
     }
     // The new scene's preloads wait until the old one has made room.
     if (outgoing) {

@@ -123,6 +123,8 @@ struct Services {
     std::string deviceLanguage;  ///< two letters, such as "vi"
     std::function<LocalDate()> today;
     std::function<std::uint32_t()> random;
+    /// Gives the memory that has been freed back to the system; called once a scene is gone. May be empty.
+    std::function<void()> returnFreedMemory = [] {};
 };
 
 }  // namespace zentaqo

@@ -36,4 +36,10 @@ void returnFreedPictures() {
 #endif
 }
 
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace zentaqo

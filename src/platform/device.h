@@ -14,5 +14,8 @@ std::function<std::uint32_t()> unseededRandom();
 /// From now on a large picture's memory goes back to the system when it is freed; left alone, glibc learns to
 /// hoard it. That of the small ones is used again, which is much quicker than fresh memory.
 void returnFreedPictures();
+/// What the heap holds free, even between blocks in use, stops counting against the game until it is used
+/// again. Otherwise the holes that a scene's pictures leave stay resident, and each round of play adds some.
+void returnFreedMemory();
 
 }  // namespace zentaqo

@@ -55,10 +55,17 @@ TEST_F(AssetCaches, ASceneChangeLetsGoOfAllButWhatTheNewSceneAskedFor) {
         engine.assets().preload("bo");
         return std::make_unique<Scene>();
     };
+    // The freed memory goes back once, when the old scene's pictures are already gone.
+    std::vector<bool> oldGoneWhenReturned;
+    onReturnFreedMemory = [&] { oldGoneWhenReturned.push_back(old.expired()); };
     engine.replaceScene(next, 0.5f);
-    run(0.6f);
+    run(0.2f);
+    EXPECT_FALSE(old.expired()) << "the old scene is shown until the middle of the fade";
+    EXPECT_THAT(oldGoneWhenReturned, testing::IsEmpty());
+    run(0.4f);
     EXPECT_TRUE(old.expired());
     EXPECT_FALSE(both.expired());
+    EXPECT_THAT(oldGoneWhenReturned, testing::ElementsAre(true));
 }
 
 class Particles : public BareEngine {

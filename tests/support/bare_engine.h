@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "autoplay/scripted_services.h"
@@ -68,6 +69,8 @@ protected:
     ScriptedHost host;
     /// The random numbers to come, before those of the generator.
     std::deque<std::uint32_t> draws;
+    /// What the engine does where a device would give freed memory back.
+    std::function<void()> onReturnFreedMemory = [] {};
     Engine engine{{.view = {{1600, 900}, {0, 0, 1600, 900}},
                    .assetRoot = root,
                    .renderer = renderer,
@@ -75,12 +78,14 @@ protected:
                    .audio = audio,
                    .settings = settings,
                    .host = host,
-                   .random = [this, generator = std::mt19937(1)]() mutable {
-                       if (draws.empty()) return static_cast<std::uint32_t>(generator());
-                       const std::uint32_t next = draws.front();
-                       draws.pop_front();
-                       return next;
-                   }}};
+                   .random =
+                       [this, generator = std::mt19937(1)]() mutable {
+                           if (draws.empty()) return static_cast<std::uint32_t>(generator());
+                           const std::uint32_t next = draws.front();
+                           draws.pop_front();
+                           return next;
+                       },
+                   .returnFreedMemory = [this] { onReturnFreedMemory(); }}};
 };
 
 }  // namespace zentaqo

@@ -97,6 +97,7 @@ bool BenchCommand::run() const {
     PlayroomOptions options = room;
     options.renderer = &window.renderer();
     options.speaker = &speaker;
+    options.returnFreedMemory = returnFreedMemory;
     options.settings = &settings;
     Playroom playroom(options);
     FrameTimer timer(playroom, window, cpuTime);

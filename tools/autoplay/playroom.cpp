@@ -41,7 +41,8 @@ Playroom::Playroom(const PlayroomOptions& options)
                       const std::uint32_t next = draws.front();
                       draws.pop_front();
                       return next;
-                  }}),
+                  },
+              .returnFreedMemory = options.returnFreedMemory}),
       runFrame([this](const auto& work) {
           engine.assets().finishLoading();
           work();

@@ -27,6 +27,8 @@ struct PlayroomOptions {
     Audio* speaker = nullptr;          ///< none: sounds are only recorded
     Settings* settings = nullptr;      ///< none: the playroom's own
     PictureStore* pictures = nullptr;  ///< only where nothing is drawn
+    /// Once a scene is gone; as a rule the device's own, where the memory is what is measured.
+    std::function<void()> returnFreedMemory = [] {};
 };
 
 class Playroom {

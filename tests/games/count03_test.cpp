@@ -146,9 +146,7 @@ class Count3StalledTest : public Count3Test {
 protected:
     void SetUp() override {
         startGame(3, 0);
-        room.frameSeconds = 1;
-        room.step();
-        room.frameSeconds = 1 / 60.f;
+        stallOneFrame();
         child.wait(1.85f);
     }
 };

@@ -131,9 +131,7 @@ class Count16Stalled : public Count16 {
 protected:
     void SetUp() override {
         startGame(16, 0);
-        room.frameSeconds = 1;
-        room.step();
-        room.frameSeconds = 1 / 60.f;
+        stallOneFrame();
     }
 };
 

@@ -21,6 +21,13 @@ protected:
         child.wait(seconds);
     }
 
+    /// One frame that stalls for a second, as on a busy device, then smooth frames again.
+    void stallOneFrame() {
+        room.frameSeconds = 1;
+        room.step();
+        room.frameSeconds = 1 / 60.f;
+    }
+
     /// Waits for the hint, and keeps a finger under the hand for as long as that presses. The finger stays
     /// down.
     void copyTheHand() {
